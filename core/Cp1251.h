@@ -1,0 +1,15 @@
+#pragma once
+
+// Windows-1251 decoding by our own table, so the core needs neither iconv nor a toolkit.
+
+#include <string>
+
+namespace tornela {
+
+/// The Unicode code point of a Windows-1251 byte; the one undefined byte (0x98) gives U+FFFD.
+[[nodiscard]] char32_t DecodeCp1251(unsigned char byte) noexcept;
+
+/// Appends a code point to a UTF-8 string.
+void AppendUtf8(std::string& out, char32_t codePoint);
+
+}  // namespace tornela

@@ -1,0 +1,53 @@
+#pragma once
+
+// The ring set: how many rings every game of this run has and the colour code of each.
+// It is read once from pr.ini, a Windows-1251 text file, and never written.
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <istream>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+
+namespace tornela {
+
+inline constexpr int kMaxRings = 10;
+
+/// A ring's colour code: exactly two decoded characters (padded with spaces), held as UTF-8.
+using RingCode = std::string;
+
+struct RingSet {
+    std::int16_t RingCount = 0;
+    /// Element i is the code of ring i; element 0 is unused so ring numbers index directly.
+    std::array<RingCode, kMaxRings + 1> RingCodes{};
+};
+
+/// Why pr.ini could not be read, with the full path the player would look for.
+class RingSetFileError : public std::runtime_error {
+public:
+    RingSetFileError(std::filesystem::path path, std::error_code reason);
+    [[nodiscard]] const std::filesystem::path& Path() const noexcept { return path_; }
+    [[nodiscard]] std::error_code Reason() const noexcept { return reason_; }
+
+private:
+    std::filesystem::path path_;
+    std::error_code reason_;
+};
+
+/// Reasons of our own that the system has no error number for.
+enum class RingSetErrc { NotARegularFile = 1 };
+[[nodiscard]] std::error_code make_error_code(RingSetErrc errc) noexcept;
+
+/// Reads the items of a ring set file from raw Windows-1251 bytes.
+[[nodiscard]] RingSet ReadRingSet(std::istream& bytes);
+
+/// Reads pr.ini (by default from the working directory). Throws RingSetFileError when the
+/// file is missing, is not a regular file, or cannot be opened or read.
+[[nodiscard]] RingSet LoadRingSet(const std::filesystem::path& file = "pr.ini");
+
+}  // namespace tornela
+
+template <>
+struct std::is_error_code_enum<tornela::RingSetErrc> : std::true_type {};
