@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the game needs: `run` to build and play it, `test` to also
+# lint it and run every test. Does nothing (and asks no package server) when all are present.
+set -euo pipefail
+
+usage() {
+    echo "usage: $0 run|test" >&2
+    exit 2
+}
+
+# qt6-base-dev brings the OpenGL headers its CMake package asks for (libgl-dev and friends).
+run_packages=(cmake ninja-build g++ qt6-base-dev fonts-liberation)
+# clang-14 with its runtime builds the sanitizer and libFuzzer configuration; Xvfb, openbox,
+# xdotool, ImageMagick and x11-utils let the end-to-end test drive a real window.
+test_packages=("${run_packages[@]}" clang clang-14 libclang-rt-14-dev clang-format clang-tidy
+    libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool openbox imagemagick x11-utils)
+
+[[ $# -eq 1 ]] || usage
+case "$1" in
+    run) wanted=("${run_packages[@]}") ;;
+    test) wanted=("${test_packages[@]}") ;;
+    *) usage ;;
+esac
+
+# One dpkg-query for all of them keeps the check well under a second; it fails when some
+# package is unknown to dpkg, which only means that package is missing.
+installed=$(dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' "${wanted[@]}" 2>/dev/null || true)
+missing=()
+for package in "${wanted[@]}"; do
+    grep -qxF "ii  $package" <<<"$installed" || missing+=("$package")
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+echo "Installing: ${missing[*]}"
+as_root=()
+if [[ $(id -u) -ne 0 ]]; then
+    if ! command -v sudo >/dev/null; then
+        echo "Missing packages (${missing[*]}) and neither root nor sudo to install them." >&2
+        exit 1
+    fi
+    as_root=(sudo)
+fi
+"${as_root[@]}" apt-get update
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y --no-install-recommends "${missing[@]}"
