@@ -1,0 +1,182 @@
+# End-to-end helpers: a private X display with a window manager, the game started in a folder
+# of its own, and real mouse and keyboard input through XTEST. Source this file, then call
+# e2e_init first. Every process started here is ended by its PID when the script exits.
+#
+# Coordinates given to the helpers are pixels of a window's client area, the same numbers the
+# game's layout uses, unless a helper says otherwise.
+
+# Debian's ImageMagick; another `convert` earlier on PATH may be a different tool.
+readonly E2E_CONVERT=/usr/bin/convert
+readonly E2E_SCREEN=1024x768x24
+
+e2e_pids=()        # processes to end on exit, in the order they were started
+e2e_work=""        # temporary folder: the game's working directory, logs and screenshots
+e2e_artifacts=""   # where screenshots and logs are kept when the test fails
+e2e_program_pid=""
+
+# Prints a message to stderr, saves the evidence and exits with failure.
+e2e_fail() {
+    echo "e2e FAILED: $*" >&2
+    exit 1
+}
+
+# e2e_init ARTIFACT_DIR: creates the work folder and arms the clean-up.
+e2e_init() {
+    e2e_artifacts=$1
+    e2e_work=$(mktemp -d "${TMPDIR:-/tmp}/tornela-e2e.XXXXXX")
+    trap e2e_cleanup EXIT
+    trap 'exit 130' INT TERM
+}
+
+e2e_cleanup() {
+    local status=$?
+    if [[ $status -ne 0 && -n "$e2e_artifacts" ]]; then
+        e2e_keep_evidence
+    fi
+    local index
+    for ((index = ${#e2e_pids[@]} - 1; index >= 0; index--)); do
+        e2e_stop_process "${e2e_pids[index]}"
+    done
+    [[ -n "$e2e_work" ]] && rm -rf "$e2e_work"
+    exit "$status"
+}
+
+# Copies the screenshots taken so far, one of the whole screen as it is now and the game's
+# output into the artifact folder, so a failed run can be looked at afterwards.
+e2e_keep_evidence() {
+    rm -rf "$e2e_artifacts"
+    mkdir -p "$e2e_artifacts"
+    cp "$e2e_work"/*.png "$e2e_work"/*.log "$e2e_artifacts"/ 2>/dev/null || true
+    if [[ -n "${DISPLAY:-}" ]]; then
+        import -window root "$e2e_artifacts/at-failure.png" 2>/dev/null || true
+    fi
+    if [[ -f "$e2e_work/program.log" ]]; then
+        echo "--- game output (last lines) ---" >&2
+        tail -n 20 "$e2e_work/program.log" >&2
+    fi
+    echo "Screenshots and logs kept in $e2e_artifacts" >&2
+}
+
+# Ends one process: politely first, then for sure.
+e2e_stop_process() {
+    local pid=$1 tries
+    kill -0 "$pid" 2>/dev/null || return 0
+    kill -TERM "$pid" 2>/dev/null || true
+    for ((tries = 0; tries < 20; tries++)); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+}
+
+# e2e_wait_until SECONDS COMMAND...: retries COMMAND every tenth of a second until it succeeds;
+# fails when the time is up.
+e2e_wait_until() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.1
+    done
+}
+
+e2e_window_manager_ready() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
+# Starts Xvfb on a free display and openbox on it, and exports DISPLAY.
+e2e_start_display() {
+    local display_file="$e2e_work/display"
+    Xvfb -displayfd 3 -screen 0 "$E2E_SCREEN" -nolisten tcp 3>"$display_file" \
+        >"$e2e_work/xvfb.log" 2>&1 &
+    e2e_pids+=($!)
+    # Xvfb writes its display number once it accepts connections.
+    e2e_wait_until 10 grep -q '^[0-9]' "$display_file" || e2e_fail "Xvfb did not start (see xvfb.log)"
+    export DISPLAY=":$(head -n 1 "$display_file")"
+    unset WAYLAND_DISPLAY
+
+    openbox --sm-disable >"$e2e_work/openbox.log" 2>&1 &
+    e2e_pids+=($!)
+    e2e_wait_until 10 e2e_window_manager_ready || e2e_fail "openbox did not start on $DISPLAY"
+}
+
+# e2e_start_program BINARY RING_SET: starts the game in the work folder with a pr.ini whose
+# bytes are RING_SET, a printf format (Windows-1251 bytes as \xNN escapes, lines ending \r\n).
+e2e_start_program() {
+    local binary=$1 ring_set=$2
+    [[ -x "$binary" ]] || e2e_fail "no program at $binary"
+    # shellcheck disable=SC2059  # the ring set is a format on purpose: it carries the byte escapes
+    printf "$ring_set" >"$e2e_work/pr.ini"
+    mkdir -m 700 "$e2e_work/runtime"
+    (cd "$e2e_work" && QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$e2e_work/runtime" exec "$binary") \
+        >"$e2e_work/program.log" 2>&1 &
+    e2e_program_pid=$!
+    e2e_pids+=("$e2e_program_pid")
+}
+
+e2e_program_running() {
+    kill -0 "$e2e_program_pid" 2>/dev/null
+}
+
+# The game never ends by itself: a game that is gone has crashed.
+e2e_expect_running() {
+    e2e_program_running || e2e_fail "the game has ended by itself"
+}
+
+# e2e_find_window TITLE: prints the id of a visible window whose title is exactly TITLE.
+e2e_find_window() {
+    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 | grep .
+}
+
+# e2e_wait_window TITLE [SECONDS]: waits for a visible window titled exactly TITLE and prints
+# its id; fails at once if the game has ended meanwhile.
+e2e_wait_window() {
+    local title=$1 deadline=$((SECONDS + ${2:-20})) window
+    until window=$(e2e_find_window "$title"); do
+        e2e_program_running || e2e_fail "the game ended before a window titled '$title' appeared"
+        ((SECONDS < deadline)) || e2e_fail "no window titled '$title' appeared"
+        sleep 0.1
+    done
+    echo "$window"
+}
+
+e2e_window_absent() {
+    ! e2e_find_window "$1" >/dev/null
+}
+
+# e2e_wait_window_gone TITLE [SECONDS]
+e2e_wait_window_gone() {
+    e2e_wait_until "${2:-10}" e2e_window_absent "$1" || e2e_fail "the window titled '$1' is still open"
+}
+
+# e2e_press_key WINDOW KEY: gives WINDOW the focus and presses KEY (an X key name: Return).
+e2e_press_key() {
+    xdotool windowactivate --sync "$1" key --clearmodifiers "$2"
+}
+
+# e2e_click WINDOW X Y: a left click at a point of the window.
+e2e_click() {
+    xdotool mousemove --window "$1" "$2" "$3" sleep 0.1 click 1
+}
+
+# e2e_drag WINDOW X1 Y1 X2 Y2: presses the left button at one point of the window, moves with
+# the button held to the other and releases it there.
+e2e_drag() {
+    local window=$1
+    xdotool mousemove --window "$window" "$2" "$3" sleep 0.1 mousedown 1 sleep 0.1 \
+        mousemove --window "$window" "$4" "$5" sleep 0.1 mouseup 1 sleep 0.1
+}
+
+# e2e_screenshot NAME [WINDOW]: saves a screenshot of the window (the whole screen by default)
+# as NAME.png in the work folder and prints its path.
+e2e_screenshot() {
+    local shot="$e2e_work/$1.png"
+    import -window "${2:-root}" "$shot"
+    echo "$shot"
+}
+
+# e2e_pixel SHOT X Y: prints the colour at a point of a screenshot as RRGGBB in upper case.
+e2e_pixel() {
+    "$E2E_CONVERT" "$1" -format "%[hex:p{$2,$3}]" info: | cut -c1-6
+}
