@@ -15,7 +15,7 @@ build_and_test() {
     shift
     "$root/scripts/configure.sh" "$build" "$@"
     cmake --build "$build" -j "$jobs"
-    ctest --test-dir "$build" --output-on-failure -j "$jobs"
+    (cd "$build" && ctest --output-on-failure -j "$jobs")
 }
 
 "$root/scripts/install-deps.sh" test
@@ -23,7 +23,7 @@ build_and_test() {
 build_and_test "$root/build"
 
 # Stop at the first finding, with the whole stack, so a report points at its cause.
-export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:strict_init_order=1
+export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 build_and_test "$root/build-asan" -DCMAKE_CXX_COMPILER=clang++ -DTORNELA_SANITIZE=ON -DTORNELA_FUZZ=ON \
     -DTORNELA_LINT=ON
