@@ -1,0 +1,203 @@
+// The clock, start-up, the four buttons and the texts of the messages.
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include "ClockText.h"
+#include "PictureBox.h"
+#include "TestSupport.h"
+
+using tornela::TornelaWindow;
+using tornela::test::kFiveRings;
+using tornela::test::LoadedWindow;
+
+namespace {
+
+const QString kTaskFor5 = QStringLiteral(
+    "Как можно за меньшее число перетаски-\rваний переложите торнелу из 5 колец\rс первой площадки на третью.");
+const QString kHintFor0 = QStringLiteral(
+    "Имеются 3 площадки, и на 1-й из них сложена торнела\rиз 0 колец разного диаметра. Необходимо, как можно за\r"
+    "меньшее число ходов, сложить кольца на 3-й площадке,\rперетаскивая их мышью.\r"
+    "(По правилам на меньшее кольцо нельзя класть кольцо\rбольшего диаметра.)");
+
+QString ClockLabel(LoadedWindow& game) { return game.window().findChild<QLabel*>("lblTime")->text(); }
+
+void Click(LoadedWindow& game, const char* button) {
+    QTest::mouseClick(game.window().findChild<QPushButton*>(button), Qt::LeftButton);
+}
+
+void Tick(LoadedWindow& game, int times) {
+    for (int i = 0; i < times; ++i) {
+        game.window().Tick();
+    }
+}
+
+}  // namespace
+
+class CommandsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void clockTexts_data();
+    void clockTexts();
+    void clockCountsOnPastSixteenBits();
+    void startUpShowsTheTaskBeforeTheWindowAndResetsTheClock();
+    void taskAndHintNameTheRingCount();
+    void startOverInTheMiddleOfAGame();
+    void hintAndAboutChangeNothing();
+    void timerKeepsTickingWhileARealBoxIsOpen();
+};
+
+void CommandsTest::clockTexts_data() {
+    QTest::addColumn<qint64>("seconds");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("0") << qint64{0} << "0 ч. 00 мин. 00 с.";
+    QTest::newRow("60") << qint64{60} << "0 ч. 01 мин. 00 с.";
+    QTest::newRow("75") << qint64{75} << "0 ч. 01 мин. 15 с.";
+    QTest::newRow("3725") << qint64{3725} << "1 ч. 02 мин. 05 с.";
+    QTest::newRow("32766") << qint64{32766} << "9 ч. 06 мин. 06 с.";
+    QTest::newRow("32767") << qint64{32767} << "9 ч. 06 мин. 07 с.";
+    QTest::newRow("100 hours") << qint64{360000} << "100 ч. 00 мин. 00 с.";
+}
+
+void CommandsTest::clockTexts() {
+    QFETCH(qint64, seconds);
+    QFETCH(QString, text);
+    QCOMPARE(tornela::ClockText(seconds), text);
+}
+
+void CommandsTest::clockCountsOnPastSixteenBits() {
+    LoadedWindow game(kFiveRings);
+    QVERIFY(ClockLabel(game).isEmpty());
+    Tick(game, 1);
+    QCOMPARE(ClockLabel(game), QStringLiteral("0 ч. 00 мин. 00 с."));
+    Tick(game, 60);
+    QCOMPARE(ClockLabel(game), QStringLiteral("0 ч. 01 мин. 00 с."));
+    Tick(game, 32767 - 61);
+    QCOMPARE(ClockLabel(game), QStringLiteral("9 ч. 06 мин. 06 с."));
+    Tick(game, 2);
+    QCOMPARE(ClockLabel(game), QStringLiteral("9 ч. 06 мин. 08 с."));
+    QCOMPARE(game.window().Ticks(), 32769);
+}
+
+void CommandsTest::startUpShowsTheTaskBeforeTheWindowAndResetsTheClock() {
+    LoadedWindow game(kFiveRings);
+    QCOMPARE(game.messages().size(), 1U);
+    QCOMPARE(game.messages()[0].caption, QStringLiteral("Задание"));
+    QCOMPARE(game.messages()[0].text, kTaskFor5);
+    QVERIFY(!game.messages()[0].windowVisible);
+    QCOMPARE(game.window().Ticks(), 0);
+    QVERIFY(game.window().isVisible());
+}
+
+void CommandsTest::taskAndHintNameTheRingCount() {
+    LoadedWindow game("");
+    QCOMPARE(game.messages().at(0).text,
+             QStringLiteral("Как можно за меньшее число перетаски-\rваний переложите торнелу из 0 колец\r"
+                            "с первой площадки на третью."));
+    Click(game, "CmdRefer");
+    QCOMPARE(game.messages().at(1).caption, QStringLiteral("Подсказка"));
+    QCOMPARE(game.messages().at(1).text, kHintFor0);
+}
+
+void CommandsTest::startOverInTheMiddleOfAGame() {
+    LoadedWindow game(kFiveRings);
+    auto& window = game.window();
+    auto* list = window.findChild<QListWidget*>("List1");
+    QTest::mousePress(window.findChild<QWidget*>("Peg_0"), Qt::LeftButton);
+    QTest::mouseRelease(window.findChild<QWidget*>("Peg_0"), Qt::LeftButton, {},
+                        window.findChild<QWidget*>("Peg_0")->mapFromGlobal(
+                            window.findChild<QWidget*>("Peg_2")->mapToGlobal(QPoint(5, 5))));
+    QCOMPARE(list->count(), 1);
+    Tick(game, 10);
+
+    // While the task is open the board is already redrawn, the list empty, the clock not yet reset.
+    bool checkedDuringTask = false;
+    game.whileMessageOpen = [&] {
+        QCOMPARE(list->count(), 0);
+        QCOMPARE(window.findChild<QWidget*>("Ring5_2")->height(), 0);
+        QVERIFY(window.findChild<QWidget*>("Ring5_0")->height() > 0);
+        QCOMPARE(window.Ticks(), 10);
+        checkedDuringTask = true;
+    };
+    Click(game, "CmdNew");
+    QVERIFY(checkedDuringTask);
+    QCOMPARE(game.messages().back().caption, QStringLiteral("Задание"));
+    QCOMPARE(game.messages().back().text, kTaskFor5);
+    QCOMPARE(window.Ticks(), 0);
+    QCOMPARE(window.GameBoard().MoveCount, 0);
+    QCOMPARE(window.GameBoard().PlatformCount[0], 5);
+}
+
+void CommandsTest::hintAndAboutChangeNothing() {
+    LoadedWindow game(kFiveRings);
+    auto& window = game.window();
+    QTest::mousePress(window.findChild<QWidget*>("Peg_0"), Qt::LeftButton);
+    QTest::mouseRelease(window.findChild<QWidget*>("Peg_0"), Qt::LeftButton, {},
+                        window.findChild<QWidget*>("Peg_0")->mapFromGlobal(
+                            window.findChild<QWidget*>("Peg_1")->mapToGlobal(QPoint(5, 5))));
+    Tick(game, 3);
+    const auto board = window.GameBoard();
+
+    Click(game, "CmdRefer");
+    Click(game, "CmdAbout");
+
+    QCOMPARE(game.messages().size(), 3U);
+    QVERIFY(game.messages().at(1).text.contains(QStringLiteral("из 5 колец")));
+    QCOMPARE(game.messages().at(2).caption, QStringLiteral("О программе"));
+    const QStringList aboutLines = game.messages().at(2).text.split(QChar(u'\r'));
+    QCOMPARE(aboutLines.size(), 4);
+    QCOMPARE(aboutLines.at(0), QStringLiteral("Программа \"Торнела\"."));
+    QVERIFY(aboutLines.at(1).isEmpty());
+    QVERIFY(!aboutLines.at(2).isEmpty() && !aboutLines.at(3).isEmpty());
+    QVERIFY(window.GameBoard().Occupied == board.Occupied);
+    QCOMPARE(window.GameBoard().MoveCount, 1);
+    QCOMPARE(window.findChild<QListWidget*>("List1")->count(), 1);
+    QCOMPARE(window.Ticks(), 3);
+}
+
+void CommandsTest::timerKeepsTickingWhileARealBoxIsOpen() {
+    // The real message box this time: the clock must keep ticking inside its modal loop.
+    const tornela::test::ScratchFolder folder(kFiveRings);
+    TornelaWindow window;
+    QString caption;
+    QString text;
+    QStringList clockWhileOpen;
+    QTimer watcher;
+    watcher.setInterval(100);
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            return;
+        }
+        caption = box->windowTitle();
+        text = box->text();
+        QCOMPARE(box->icon(), QMessageBox::NoIcon);
+        QCOMPARE(box->buttons().size(), 1);
+        const QString clock = window.findChild<QLabel*>("lblTime")->text();
+        if (clockWhileOpen.isEmpty() || clockWhileOpen.back() != clock) {
+            clockWhileOpen << clock;
+        }
+        if (clockWhileOpen.size() == 3) {
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    watcher.start();
+    window.Load();
+    watcher.stop();
+
+    QCOMPARE(caption, QStringLiteral("Задание"));
+    QCOMPARE(text.split(QChar(u'\n')), kTaskFor5.split(QChar(u'\r')));
+    QCOMPARE(clockWhileOpen,
+             (QStringList{"", "0 ч. 00 мин. 00 с.", "0 ч. 00 мин. 01 с."}));
+    QCOMPARE(window.Ticks(), 0);
+}
+
+QTEST_MAIN(CommandsTest)
+#include "CommandsTest.moc"

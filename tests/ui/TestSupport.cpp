@@ -1,0 +1,35 @@
+#include "TestSupport.h"
+
+#include <QFile>
+#include <QTest>
+
+namespace tornela::test {
+
+ScratchFolder::ScratchFolder(const QByteArray& prIniBytes) : previousFolder_(QDir::currentPath()) {
+    QFile file(folder_.filePath(QStringLiteral("pr.ini")));
+    if (!file.open(QIODevice::WriteOnly) || file.write(prIniBytes) != prIniBytes.size()) {
+        qFatal("cannot write the test's pr.ini");
+    }
+    file.close();
+    QDir::setCurrent(folder_.path());
+}
+
+ScratchFolder::~ScratchFolder() { QDir::setCurrent(previousFolder_); }
+
+LoadedWindow::LoadedWindow(const QByteArray& prIniBytes) : folder_(prIniBytes) {
+
+    window_ = std::make_unique<TornelaWindow>();
+    window_->SetMessagePresenter([this](const QString& caption, const QString& text) {
+        messages_.push_back({caption, text, window_->isVisible()});
+        if (whileMessageOpen) {
+            whileMessageOpen();
+        }
+    });
+    window_->Load();
+    window_->show();
+    if (!QTest::qWaitForWindowExposed(window_.get())) {
+        qFatal("the window was never exposed");
+    }
+}
+
+}  // namespace tornela::test

@@ -1,0 +1,61 @@
+#pragma once
+
+// Shared fixture pieces for the window tests: a ring set file in a scratch working directory and
+// a recorder that stands in for the message boxes.
+
+#include <QDir>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "TornelaWindow.h"
+
+namespace tornela::test {
+
+struct ShownMessage {
+    QString caption;
+    QString text;
+    bool windowVisible;
+};
+
+/// A scratch working directory holding a pr.ini of the given Windows-1251 bytes, for as long as
+/// the object lives.
+class ScratchFolder {
+public:
+    explicit ScratchFolder(const QByteArray& prIniBytes);
+    ~ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    ScratchFolder(ScratchFolder&&) = delete;
+    ScratchFolder& operator=(ScratchFolder&&) = delete;
+
+private:
+    QTemporaryDir folder_;
+    QString previousFolder_;
+};
+
+/// A shown window loaded from a pr.ini of the given bytes, with every message recorded instead
+/// of shown.
+class LoadedWindow {
+public:
+    explicit LoadedWindow(const QByteArray& prIniBytes);
+
+    TornelaWindow& window() { return *window_; }
+    std::vector<ShownMessage>& messages() { return messages_; }
+    /// Runs while a message is "open", before the recorder returns.
+    std::function<void()> whileMessageOpen;
+
+private:
+    ScratchFolder folder_;
+    std::unique_ptr<TornelaWindow> window_;
+    std::vector<ShownMessage> messages_;
+};
+
+/// The sample five-ring set: Кр, Ор, Жл, Зл, Гл with CR LF line ends.
+inline const QByteArray kFiveRings("\xCA\xF0\r\n\xCE\xF0\r\n\xC6\xEB\r\n\xC7\xEB\r\n\xC3\xEB\r\n");
+
+}  // namespace tornela::test

@@ -1,0 +1,29 @@
+#include "GameFont.h"
+
+#include <QStringList>
+
+#include <cmath>
+
+#include "Twips.h"
+
+namespace tornela {
+
+namespace {
+
+constexpr int kTwipsPerPoint = 20;
+const QString kFamily = QStringLiteral("MS Sans Serif");
+
+}  // namespace
+
+QFont GameFont(double points) {
+    // Liberation Sans first: its widths are closest to the classic face, so captions fit as designed.
+    QFont::insertSubstitutions(kFamily, QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                                         QStringLiteral("DejaVu Sans")});
+    QFont font(kFamily);
+    font.setStyleHint(QFont::SansSerif);
+    font.setBold(true);
+    font.setPixelSize(TwipsToPixels(static_cast<int>(std::lround(points * kTwipsPerPoint))));
+    return font;
+}
+
+}  // namespace tornela

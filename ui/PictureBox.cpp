@@ -1,0 +1,56 @@
+#include "PictureBox.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace tornela {
+
+PictureBox::PictureBox(QWidget* parent, const QString& objectName, bool bordered, PlatformIndex platform)
+    : QWidget(parent), bordered_(bordered), platform_(platform) {
+    setObjectName(objectName);
+    // Every pixel is painted here, so Qt need not clear the background first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PictureBox::SetBackground(const QColor& colour) {
+    if (colour == background_) {
+        return;
+    }
+    background_ = colour;
+    update();
+}
+
+void PictureBox::SetPicture(const QPixmap& picture) {
+    picture_ = picture;
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    painter.fillRect(rect(), background_);
+    if (!picture_.isNull()) {
+        painter.drawPixmap(0, 0, picture_);
+    }
+    if (bordered_) {
+        painter.setPen(Qt::black);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event) {
+    if (platform_ == kNoPlatform) {
+        event->ignore();
+        return;
+    }
+    emit Pressed(platform_);
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
+    if (platform_ == kNoPlatform) {
+        event->ignore();
+        return;
+    }
+    emit Released(event->globalPosition());
+}
+
+}  // namespace tornela

@@ -1,0 +1,46 @@
+#pragma once
+
+// A rectangular picture element: a background colour, an optional thin border and an optional
+// picture at its top-left corner. Elements of a platform report presses and releases with the
+// platform's index; the others let the mouse pass to the window.
+
+#include <QColor>
+#include <QPixmap>
+#include <QWidget>
+
+#include "Board.h"
+
+namespace tornela {
+
+class PictureBox : public QWidget {
+    Q_OBJECT
+
+public:
+    /// Sentinel for elements that belong to no platform and take no part in moves.
+    static constexpr PlatformIndex kNoPlatform = -1;
+
+    PictureBox(QWidget* parent, const QString& objectName, bool bordered, PlatformIndex platform = kNoPlatform);
+
+    [[nodiscard]] PlatformIndex Platform() const { return platform_; }
+    [[nodiscard]] QColor Background() const { return background_; }
+    void SetBackground(const QColor& colour);
+    void SetPicture(const QPixmap& picture);
+
+signals:
+    void Pressed(tornela::PlatformIndex platform);
+    /// Qt reports a release to the element that was pressed; the window hit-tests this position.
+    void Released(QPointF globalPosition);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QColor background_;
+    QPixmap picture_;
+    bool bordered_;
+    PlatformIndex platform_;
+};
+
+}  // namespace tornela
