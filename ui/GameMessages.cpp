@@ -52,7 +52,7 @@ QString AboutText() {
 QString RingSetErrorText(const RingSetFileError& error) {
     const std::u8string utf8Path = error.Path().u8string();
     const QString path = QDir::toNativeSeparators(QString::fromUtf8(utf8Path.data(), std::ssize(utf8Path)));
-    return QStringLiteral("Не удалось прочитать файл с набором колец\n%1:\n%2\n\n"
+    return QStringLiteral("Игра «Торнела» не может начаться: не удалось прочитать файл с набором колец\n%1:\n%2\n\n"
                           "Игра берёт файл pr.ini из папки, в которой её запускают. Положите туда "
                           "текстовый файл pr.ini с кодами цветов колец (по одному на строку, например Кр) "
                           "и запустите игру снова.")

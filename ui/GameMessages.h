@@ -13,7 +13,7 @@ namespace message {
 inline const QString kTaskCaption = QStringLiteral("Задание");
 inline const QString kHintCaption = QStringLiteral("Подсказка");
 inline const QString kAboutCaption = QStringLiteral("О программе");
-inline const QString kErrorCaption = QStringLiteral("Торнела");
+inline const QString kErrorCaption = QStringLiteral("Ошибка запуска");
 
 [[nodiscard]] QString TaskText(int ringCount);
 [[nodiscard]] QString HintText(int ringCount);

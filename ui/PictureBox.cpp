@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPen>
 
 namespace tornela {
 
@@ -32,8 +33,9 @@ void PictureBox::paintEvent(QPaintEvent* /*event*/) {
         painter.drawPixmap(0, 0, picture_);
     }
     if (bordered_) {
-        painter.setPen(Qt::black);
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        // Half a pixel in, so the one-pixel line lies inside the element at any device pixel ratio.
+        painter.setPen(QPen(Qt::black, 1));
+        painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
     }
 }
 

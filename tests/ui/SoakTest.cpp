@@ -1,0 +1,134 @@
+// Long random play on the real window: presses and releases anywhere, as Qt delivers them, with
+// the clock ticking. The board must stay consistent and memory must not creep.
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include <random>
+
+#include "TestSupport.h"
+
+using tornela::Board;
+using tornela::kMaxRings;
+using tornela::kPlatforms;
+using tornela::test::kFiveRings;
+using tornela::test::LoadedWindow;
+
+namespace {
+
+constexpr int kPresses = 100'000;
+constexpr int kTicks = 40'000;
+constexpr int kPressesPerTick = kPresses / kTicks + 1;
+
+/// Resident memory in KiB, or -1 where /proc is not there.
+long ResidentKiB() {
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    constexpr long kPageKiB = 4;
+    return fields.size() > 1 ? fields.at(1).toLong() * kPageKiB : -1;
+}
+
+/// Every ring on exactly one platform, counts and tops as the flags say, list and count agree.
+void CheckInvariants(const Board& board, int ringCount, const QListWidget& list) {
+    for (int ring = 1; ring <= kMaxRings; ++ring) {
+        int places = 0;
+        for (int j = 0; j < kPlatforms; ++j) {
+            places += board.Occupied.at(j).at(ring) == tornela::kFlagSet ? 1 : 0;
+        }
+        QCOMPARE(places, ring <= ringCount ? 1 : 0);
+    }
+    for (int j = 0; j < kPlatforms; ++j) {
+        int count = 0;
+        int top = 0;
+        for (int ring = 1; ring <= kMaxRings; ++ring) {
+            if (board.Occupied.at(j).at(ring) == tornela::kFlagSet) {
+                ++count;
+                top = ring;
+            }
+        }
+        QCOMPARE(int{board.PlatformCount.at(j)}, count);
+        QCOMPARE(int{board.PlatformTop.at(j)}, top);
+    }
+    QCOMPARE(static_cast<qint64>(list.count()), board.MoveCount);
+}
+
+}  // namespace
+
+class SoakTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void randomPlayKeepsTheBoardSoundAndMemoryFlat();
+};
+
+void SoakTest::randomPlayKeepsTheBoardSoundAndMemoryFlat() {
+    LoadedWindow game(kFiveRings);
+    auto& window = game.window();
+    int messagesShown = 0;
+    window.SetMessagePresenter([&](const QString&, const QString&) { ++messagesShown; });
+    const auto* list = window.findChild<QListWidget*>("List1");
+    // The exit button would end the run; every other element takes part.
+    window.findChild<QPushButton*>("CmdEnd")->hide();
+
+    std::mt19937 random(20261212);
+    std::uniform_int_distribution<int> x(0, window.width() - 1);
+    std::uniform_int_distribution<int> y(0, window.height() - 1);
+    std::uniform_int_distribution<int> button(0, 2);
+    const std::array buttons{Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
+
+    long residentAfterWarmUp = 0;
+    int ticks = 0;
+    for (int press = 1; press <= kPresses; ++press) {
+        const QPoint pressAt(x(random), y(random));
+        const QPoint releaseAt(x(random), y(random));
+        // Qt sends both events to the element under the press, the release wherever it happens.
+        QWidget* pressed = window.childAt(pressAt);
+        QWidget* receiver = pressed != nullptr ? pressed : &window;
+        const Qt::MouseButton which = buttons.at(button(random));
+        QTest::mousePress(receiver, which, {}, receiver->mapFrom(&window, pressAt));
+        QTest::mouseRelease(receiver, which, {}, receiver->mapFrom(&window, releaseAt));
+        if (press % 10 == 0) {
+            // As the event loop would between a player's clicks: repaints, deferred layouts.
+            QCoreApplication::processEvents();
+        }
+        if (press % kPressesPerTick == 0 && ticks < kTicks) {
+            window.Tick();
+            ++ticks;
+        }
+        if (press % 1000 == 0) {
+            CheckInvariants(window.GameBoard(), window.Rings().RingCount, *list);
+            if (QTest::currentTestFailed()) {
+                return;
+            }
+            // Starting over now and then keeps the log short, so what remains is the game's own memory.
+            QTest::mouseClick(window.findChild<QPushButton*>("CmdNew"), Qt::LeftButton);
+        }
+        if (press == kPresses / 5) {
+            residentAfterWarmUp = ResidentKiB();
+        }
+    }
+    while (ticks < kTicks) {
+        window.Tick();
+        ++ticks;
+    }
+    QVERIFY(messagesShown > kPresses / 1000);
+    QVERIFY(window.Ticks() > 0);
+
+#if !defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer keeps freed memory in quarantine, so the check means something only without it.
+    if (residentAfterWarmUp > 0) {
+        const long growthKiB = ResidentKiB() - residentAfterWarmUp;
+        qInfo("resident memory grew by %ld KiB over the last %d presses", growthKiB, kPresses * 4 / 5);
+        QVERIFY2(growthKiB < 512, qPrintable(QString::number(growthKiB)));
+    }
+#endif
+}
+
+QTEST_MAIN(SoakTest)
+#include "SoakTest.moc"
