@@ -27,6 +27,8 @@ struct Board {
     std::array<std::uint8_t, kPlatforms> PlatformTop{};
     /// Moves accepted in this game. Wide enough that a very long game never wraps it.
     std::int64_t MoveCount = 0;
+
+    bool operator==(const Board&) const = default;
 };
 
 /// Puts rings 1..ringCount on platform 0 and starts the move count afresh.

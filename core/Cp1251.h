@@ -9,7 +9,8 @@ namespace tornela {
 /// The Unicode code point of a Windows-1251 byte; the one undefined byte (0x98) gives U+FFFD.
 [[nodiscard]] char32_t DecodeCp1251(unsigned char byte) noexcept;
 
-/// Appends a code point to a UTF-8 string.
+/// Appends a code point to a UTF-8 string; one that Unicode cannot hold (a surrogate or a value
+/// above U+10FFFF) is appended as U+FFFD.
 void AppendUtf8(std::string& out, char32_t codePoint);
 
 }  // namespace tornela

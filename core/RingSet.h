@@ -4,6 +4,7 @@
 // It is read once from pr.ini, a Windows-1251 text file, and never written.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <istream>
@@ -14,6 +15,8 @@
 namespace tornela {
 
 inline constexpr int kMaxRings = 10;
+/// Every ring code holds exactly this many characters.
+inline constexpr std::size_t kCodeCharacters = 2;
 
 /// A ring's colour code: exactly two decoded characters (padded with spaces), held as UTF-8.
 using RingCode = std::string;
@@ -40,7 +43,9 @@ private:
 enum class RingSetErrc { NotARegularFile = 1 };
 [[nodiscard]] std::error_code make_error_code(RingSetErrc errc) noexcept;
 
-/// Reads the items of a ring set file from raw Windows-1251 bytes.
+/// Reads the items of a ring set file from raw Windows-1251 bytes: the first ten items become the
+/// codes of rings 1 to 10 and nothing after them is read. How items are told apart is set out
+/// where they are read, in RingSet.cpp.
 [[nodiscard]] RingSet ReadRingSet(std::istream& bytes);
 
 /// Reads pr.ini (by default from the working directory). Throws RingSetFileError when the

@@ -1,0 +1,33 @@
+#include <string>
+#include <utility>
+
+#include "RingSet.h"
+
+namespace tornela {
+
+namespace {
+
+class RingSetCategory final : public std::error_category {
+public:
+    [[nodiscard]] const char* name() const noexcept override { return "tornela.ring_set"; }
+
+    [[nodiscard]] std::string message(int condition) const override {
+        switch (static_cast<RingSetErrc>(condition)) {
+            case RingSetErrc::NotARegularFile:
+                return "not a regular file";
+        }
+        return "unknown ring set error " + std::to_string(condition);
+    }
+};
+
+}  // namespace
+
+std::error_code make_error_code(RingSetErrc errc) noexcept {
+    static const RingSetCategory category;
+    return {static_cast<int>(errc), category};
+}
+
+RingSetFileError::RingSetFileError(std::filesystem::path path, std::error_code reason)
+    : std::runtime_error(path.string() + ": " + reason.message()), path_(std::move(path)), reason_(reason) {}
+
+}  // namespace tornela

@@ -1,0 +1,72 @@
+// Feeds arbitrary bytes to the ring set reader and checks what any file, however odd, must give: at
+// most ten rings, each code exactly two well-formed UTF-8 characters with a colour, and no code
+// beyond the last ring.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "ColorCode.h"
+#include "RingSet.h"
+
+namespace {
+
+constexpr std::uint32_t kLargestColor = 0xFFFFFF;
+
+// The number of characters in well-formed UTF-8 text, or nothing when a sequence is broken.
+std::optional<std::size_t> Utf8Characters(std::string_view text) {
+    std::size_t characters = 0;
+    for (std::size_t at = 0; at < text.size(); ++characters) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        std::size_t length = 0;
+        if (lead < 0x80) {
+            length = 1;
+        } else if (lead >= 0xC2 && lead < 0xE0) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead < 0xF0) {
+            length = 3;
+        } else if (lead >= 0xF0 && lead < 0xF5) {
+            length = 4;
+        }
+        if (length == 0 || text.size() - at < length) {
+            return std::nullopt;
+        }
+        for (std::size_t next = at + 1; next < at + length; ++next) {
+            if ((static_cast<unsigned char>(text[next]) & 0xC0U) != 0x80U) {
+                return std::nullopt;
+            }
+        }
+        at += length;
+    }
+    return characters;
+}
+
+// A broken promise is a crash, which libFuzzer reports with the input that caused it.
+void Require(bool promiseKept) {
+    if (!promiseKept) {
+        std::abort();
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::istringstream file(std::string(data, data + size));
+    const tornela::RingSet rings = tornela::ReadRingSet(file);
+
+    Require(rings.RingCount >= 0 && rings.RingCount <= tornela::kMaxRings);
+    for (std::size_t ring = 1; ring <= tornela::kMaxRings; ++ring) {
+        const tornela::RingCode& code = rings.RingCodes[ring];
+        if (ring <= static_cast<std::size_t>(rings.RingCount)) {
+            Require(Utf8Characters(code) == tornela::kCodeCharacters);
+            Require(tornela::ColorFromCode(code) <= kLargestColor);
+        } else {
+            Require(code.empty());
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "CaseName.h"
+#include "RingSet.h"
+#include "RingSetTestData.h"
+
+namespace tornela {
+namespace {
+
+using test::CodesOf;
+using test::kBlackBytes;
+using test::kBlueBytes;
+using test::kGreenBytes;
+using test::kGreyBytes;
+using test::kLetterKaBytes;
+using test::kLightBlueBytes;
+using test::kLowerRedBytes;
+using test::kOrangeBytes;
+using test::kRedBytes;
+using test::kRedWordBytes;
+using test::kVioletBytes;
+using test::kWhiteBytes;
+using test::kYellowBytes;
+
+RingSet ReadBytes(const std::string& bytes) {
+    std::istringstream stream(bytes);
+    return ReadRingSet(stream);
+}
+
+const std::string kTwelveCodesFile = kRedBytes + "\r\n" + kOrangeBytes + "\r\n" + kYellowBytes + "\r\n" +
+                                     kGreenBytes + "\r\n" + kLightBlueBytes + "\r\n" + kBlueBytes + "\r\n" +
+                                     kVioletBytes + "\r\n" + kWhiteBytes + "\r\n" + kGreyBytes + "\r\n" +
+                                     kBlackBytes + "\r\n" + kRedBytes + "\r\n" + kWhiteBytes + "\r\n";
+
+struct ReaderCase {
+    std::string name;
+    std::string bytes;
+    std::vector<std::string> codes;
+};
+
+void PrintTo(const ReaderCase& readerCase, std::ostream* out) { *out << readerCase.name; }
+
+class RingSetReaderTest : public ::testing::TestWithParam<ReaderCase> {};
+
+TEST_P(RingSetReaderTest, ReadsTheCodesAPlayerWrote) {
+    EXPECT_EQ(CodesOf(ReadBytes(GetParam().bytes)), GetParam().codes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RingSetReaderTest,
+    ::testing::Values(
+        ReaderCase{"EmptyFile", "", {}},
+        ReaderCase{"OneCodePerLine", kRedBytes + "\r\n" + kOrangeBytes + "\r\n", {"Кр", "Ор"}},
+        ReaderCase{"TwelveCodesGiveTheFirstTen",
+                   kTwelveCodesFile,
+                   {"Кр", "Ор", "Жл", "Зл", "Гл", "Сн", "Фл", "Бл", "Ср", "Чр"}},
+        ReaderCase{"OneLetterIsPaddedWithASpace", kLetterKaBytes + "\r\n", {"К "}},
+        ReaderCase{"LongWordIsCutToTwoLetters", kRedWordBytes + "\r\n", {"Кр"}},
+        ReaderCase{"LowerCaseIsKept", kLowerRedBytes, {"кр"}},
+        ReaderCase{"LeadingBlanksAreSkipped", "  " + kBlueBytes + "\r\n\t " + kRedBytes, {"Сн", "Кр"}},
+        ReaderCase{"RepeatedCodesEachMakeARing",
+                   kRedBytes + "\r\n" + kRedBytes + "\r\n" + kRedBytes,
+                   {"Кр", "Кр", "Кр"}},
+        ReaderCase{"CommasSeparate", kRedBytes + "," + kOrangeBytes + "," + kYellowBytes, {"Кр", "Ор", "Жл"}},
+        ReaderCase{"EveryLineEndSeparatesAndTheLastNeedsNone",
+                   kRedBytes + "\r" + kOrangeBytes + "\n" + kYellowBytes + "\r\n" + kGreenBytes,
+                   {"Кр", "Ор", "Жл", "Зл"}},
+        ReaderCase{"EmptyLinesAreNoRings",
+                   "\r\n\r\n" + kRedBytes + "\r\n\r\n\n\r" + kOrangeBytes + "\r\n\r\n",
+                   {"Кр", "Ор"}},
+        ReaderCase{"BlankOnlyAndEmptyItemsAreNoRings",
+                   "  \r\n\t\r\n" + kRedBytes + ", ,," + kOrangeBytes + ",\t",
+                   {"Кр", "Ор"}},
+        ReaderCase{"OnlySeparatorsAndBlanksGiveNoRings", " \r\n,\t\n,, \r", {}},
+        ReaderCase{"TrailingBlanksAreTrimmed",
+                   kLetterKaBytes + "  \r\n" + kLetterKaBytes + "\t\t," + kRedBytes + " \t\r\n",
+                   {"К ", "К ", "Кр"}},
+        ReaderCase{"BlanksInsideAnItemAreKept", kLetterKaBytes + "\t\xF0", {"К\t"}},
+        ReaderCase{"QuotesAreDropped", "\"" + kRedBytes + "\"", {"Кр"}},
+        ReaderCase{"QuotedItemKeepsBlanksAndCommas",
+                   "\" " + kLetterKaBytes + "\",\"" + kLetterKaBytes + ",\xF0\"",
+                   {" К", "К,"}},
+        ReaderCase{"BlanksBeforeAnOpeningQuoteAreSkipped", "  \"" + kOrangeBytes + "\"", {"Ор"}},
+        ReaderCase{"EmptyQuotesAreARingOfTwoSpaces", "\"\"\r\n" + kRedBytes, {"  ", "Кр"}},
+        ReaderCase{
+            "TextAfterTheClosingQuoteIsDropped", "\"" + kRedBytes + "\"\xE6 x," + kOrangeBytes, {"Кр", "Ор"}},
+        ReaderCase{"UnclosedQuoteRunsToTheEnd", "\"" + kRedBytes + "\r\n" + kOrangeBytes + "\r\n", {"Кр"}},
+        ReaderCase{"QuoteInsideAnItemIsAnOrdinaryCharacter", kLetterKaBytes + "\"\xF0\"", {"К\""}},
+        ReaderCase{"UndefinedByteBecomesTheReplacementCharacter", "\x98" + kLetterKaBytes, {"\uFFFDК"}}),
+    test::CaseName{});
+
+TEST(RingSetReader, LeavesEverythingAfterTheTenthItemUnread) {
+    std::istringstream stream(kTwelveCodesFile);
+    static_cast<void>(ReadRingSet(stream));
+    const std::string unread(std::istreambuf_iterator<char>(stream), {});
+    EXPECT_NE(unread.find(kRedBytes + "\r\n" + kWhiteBytes), std::string::npos);
+}
+
+// The reader keeps only the first two characters of an item, so a line of any length loads; 10 MB
+// shows that without making the suite slow.
+TEST(RingSetReader, VeryLongLineIsOneCode) {
+    const std::size_t tenMegabytes = std::size_t{10} * 1024 * 1024;
+    std::string bytes = kRedBytes;
+    bytes.append(tenMegabytes, '\xE0');
+    const std::string afterLongLine = bytes + "\r\n" + kOrangeBytes;
+
+    EXPECT_EQ(CodesOf(ReadBytes(bytes)), std::vector<std::string>{"Кр"});
+    EXPECT_EQ(CodesOf(ReadBytes(afterLongLine)), (std::vector<std::string>{"Кр", "Ор"}));
+}
+
+}  // namespace
+}  // namespace tornela
