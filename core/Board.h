@@ -31,11 +31,13 @@ struct Board {
     bool operator==(const Board&) const = default;
 };
 
-/// Puts rings 1..ringCount on platform 0 and starts the move count afresh.
+/// Puts rings 1..ringCount on platform 0, no ring anywhere else, and starts the move count afresh.
+/// Throws std::out_of_range for a ring count outside 0..kMaxRings.
 void ResetBoard(Board& board, std::int16_t ringCount);
 
 /// Moves the top ring of `from` onto `to` when the rule allows it and returns the move log
-/// entry ("01. Кр[1] - 3"); returns nothing and changes nothing otherwise.
+/// entry ("01. Кр[1] - 3"); returns nothing and changes nothing otherwise. Throws std::out_of_range
+/// for a platform outside 0..2 or a ring count outside 0..kMaxRings.
 [[nodiscard]] std::optional<std::string> TryMove(Board& board, const RingSet& rings, PlatformIndex from,
                                                  PlatformIndex to);
 
