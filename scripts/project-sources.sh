@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Lists the project's own C++ files (sources and headers), one absolute path a line, sorted.
+# Lists the project's own C++ files (sources and headers), one absolute path a line, sorted:
+# those git tracks and the new ones it does not ignore, so build folders stay out.
 # Usage: project-sources.sh SOURCE_ROOT [EXTENSION...]   (default extensions: cpp h)
 set -euo pipefail
 
@@ -8,14 +9,12 @@ shift
 extensions=("$@")
 [[ ${#extensions[@]} -gt 0 ]] || extensions=(cpp h)
 
-name_tests=()
+patterns=()
 for extension in "${extensions[@]}"; do
-    name_tests+=(${name_tests[@]+-o} -name "*.$extension")
+    patterns+=("*.$extension")
 done
-
-dirs=()
-for dir in core ui app tests fuzz; do
-    [[ -d "$root/$dir" ]] && dirs+=("$root/$dir")
-done
-[[ ${#dirs[@]} -gt 0 ]] || exit 0
-find "${dirs[@]}" -type f \( "${name_tests[@]}" \) | LC_ALL=C sort
+# A file deleted but not yet committed as such is still listed by git; skip it.
+git -C "$root" ls-files --cached --others --exclude-standard -- "${patterns[@]}" |
+    while IFS= read -r file; do
+        [[ -f "$root/$file" ]] && echo "$root/$file"
+    done | LC_ALL=C sort
