@@ -108,7 +108,7 @@ e2e_start_program() {
     [[ -x "$binary" ]] || e2e_fail "no program at $binary"
     # shellcheck disable=SC2059  # the ring set is a format on purpose: it carries the byte escapes
     printf "$ring_set" >"$e2e_work/pr.ini"
-    mkdir -m 700 "$e2e_work/runtime"
+    mkdir -p -m 700 "$e2e_work/runtime"
     (cd "$e2e_work" && QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$e2e_work/runtime" exec "$binary") \
         >"$e2e_work/program.log" 2>&1 &
     e2e_program_pid=$!
