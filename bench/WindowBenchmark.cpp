@@ -1,0 +1,75 @@
+// One move with the mouse on the real window: the press on a peg, the release over another, the
+// move, and the repaint that shows it. The top ring goes from platform 1 to platform 3 and back,
+// in a fresh game and after as many moves as long games make, since every move adds to the log.
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <array>
+
+#include "TornelaWindow.h"
+
+class WindowBenchmark : public QObject {
+    Q_OBJECT
+
+private slots:
+    void pressAndRelease_data();
+    void pressAndRelease();
+};
+
+namespace {
+
+/// Presses on the peg of one platform and releases over the peg of the other, as Qt delivers a
+/// drag: both events go to the pressed element.
+void Drag(QWidget* from, const QWidget* over) {
+    QTest::mousePress(from, Qt::LeftButton, {}, from->rect().center());
+    QTest::mouseRelease(from, Qt::LeftButton, {},
+                        from->mapFromGlobal(over->mapToGlobal(over->rect().center())));
+    // The move only changed geometries and the log; this paints what changed, as the event loop
+    // would.
+    QApplication::processEvents();
+}
+
+}  // namespace
+
+void WindowBenchmark::pressAndRelease_data() {
+    QTest::addColumn<int>("movesBefore");
+    QTest::newRow("fresh game") << 0;
+    QTest::newRow("after 100 moves") << 100;
+    QTest::newRow("after 1000 moves") << 1000;
+}
+
+void WindowBenchmark::pressAndRelease() {
+    QFETCH(int, movesBefore);
+    // The game reads pr.ini from the working directory: give it a copy of the sample there.
+    const QTemporaryDir folder;
+    QVERIFY(QFile::copy(QStringLiteral(TORNELA_SAMPLE_RING_SET), folder.filePath(QStringLiteral("pr.ini"))));
+    QVERIFY(QDir::setCurrent(folder.path()));
+
+    tornela::TornelaWindow window;
+    window.SetMessagePresenter([](const QString&, const QString&) {});
+    window.Load();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const std::array<QWidget*, 2> pegs{window.findChild<QWidget*>(QStringLiteral("Peg_0")),
+                                       window.findChild<QWidget*>(QStringLiteral("Peg_2"))};
+    QVERIFY(pegs[0] != nullptr && pegs[1] != nullptr);
+
+    int moves = 0;
+    const auto move = [&] {
+        Drag(pegs.at(moves % 2), pegs.at(1 - moves % 2));
+        ++moves;
+    };
+    while (moves < movesBefore) {
+        move();
+    }
+    QBENCHMARK { move(); }
+    QCOMPARE(window.GameBoard().MoveCount, moves);
+    QCOMPARE(window.findChild<QListWidget*>(QStringLiteral("List1"))->count(), moves);
+}
+
+QTEST_MAIN(WindowBenchmark)
+#include "WindowBenchmark.moc"
