@@ -1,6 +1,5 @@
 #include <QApplication>
 #include <QMessageBox>
-
 #include <iostream>
 
 #include "GameMessages.h"

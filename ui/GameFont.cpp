@@ -1,7 +1,6 @@
 #include "GameFont.h"
 
 #include <QStringList>
-
 #include <cmath>
 
 #include "Twips.h"
@@ -17,8 +16,8 @@ const QString kFamily = QStringLiteral("MS Sans Serif");
 
 QFont GameFont(double points) {
     // Liberation Sans first: its widths are closest to the classic face, so captions fit as designed.
-    QFont::insertSubstitutions(kFamily, QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                                         QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(kFamily, QStringList{QStringLiteral("Liberation Sans"),
+                                                    QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
     QFont font(kFamily);
     font.setStyleHint(QFont::SansSerif);
     font.setBold(true);

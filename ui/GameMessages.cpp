@@ -36,8 +36,8 @@ QString TaskText(int ringCount) {
 
 QString HintText(int ringCount) {
     return QStringLiteral("Имеются 3 площадки, и на 1-й из них сложена торнела") + kLineBreak +
-           QStringLiteral("из %1 колец разного диаметра. Необходимо, как можно за").arg(ringCount) + kLineBreak +
-           QStringLiteral("меньшее число ходов, сложить кольца на 3-й площадке,") + kLineBreak +
+           QStringLiteral("из %1 колец разного диаметра. Необходимо, как можно за").arg(ringCount) +
+           kLineBreak + QStringLiteral("меньшее число ходов, сложить кольца на 3-й площадке,") + kLineBreak +
            QStringLiteral("перетаскивая их мышью.") + kLineBreak +
            QStringLiteral("(По правилам на меньшее кольцо нельзя класть кольцо") + kLineBreak +
            QStringLiteral("большего диаметра.)");
@@ -52,10 +52,11 @@ QString AboutText() {
 QString RingSetErrorText(const RingSetFileError& error) {
     const std::u8string utf8Path = error.Path().u8string();
     const QString path = QDir::toNativeSeparators(QString::fromUtf8(utf8Path.data(), std::ssize(utf8Path)));
-    return QStringLiteral("Игра «Торнела» не может начаться: не удалось прочитать файл с набором колец\n%1:\n%2\n\n"
-                          "Игра берёт файл pr.ini из папки, в которой её запускают. Положите туда "
-                          "текстовый файл pr.ini с кодами цветов колец (по одному на строку, например Кр) "
-                          "и запустите игру снова.")
+    return QStringLiteral(
+               "Игра «Торнела» не может начаться: не удалось прочитать файл с набором колец\n%1:\n%2\n\n"
+               "Игра берёт файл pr.ini из папки, в которой её запускают. Положите туда "
+               "текстовый файл pr.ini с кодами цветов колец (по одному на строку, например Кр) "
+               "и запустите игру снова.")
         .arg(path, ReasonText(error.Reason()));
 }
 

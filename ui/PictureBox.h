@@ -19,7 +19,8 @@ public:
     /// Sentinel for elements that belong to no platform and take no part in moves.
     static constexpr PlatformIndex kNoPlatform = -1;
 
-    PictureBox(QWidget* parent, const QString& objectName, bool bordered, PlatformIndex platform = kNoPlatform);
+    PictureBox(QWidget* parent, const QString& objectName, bool bordered,
+               PlatformIndex platform = kNoPlatform);
 
     [[nodiscard]] PlatformIndex Platform() const { return platform_; }
     [[nodiscard]] QColor Background() const { return background_; }

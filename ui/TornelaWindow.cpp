@@ -55,7 +55,8 @@ void ShowMessageBox(QWidget* parent, const QString& caption, const QString& text
 TornelaWindow::TornelaWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
-      presentMessage_([this](const QString& caption, const QString& text) { ShowMessageBox(this, caption, text); }) {
+      presentMessage_(
+          [this](const QString& caption, const QString& text) { ShowMessageBox(this, caption, text); }) {
     setObjectName(QStringLiteral("frmTornela"));
     setWindowTitle(QStringLiteral("Торнела"));
     setWindowIcon(WindowIcon());
@@ -146,7 +147,8 @@ void TornelaWindow::CreateSidePanel() {
 void TornelaWindow::CreateRings() {
     for (int ring = 1; ring <= kMaxRings; ++ring) {
         for (PlatformIndex j = 0; j < kPlatforms; ++j) {
-            auto* element = CreatePlatformElement(QStringLiteral("Ring%1_%2").arg(ring).arg(j), j, kLightCyan, true);
+            auto* element =
+                CreatePlatformElement(QStringLiteral("Ring%1_%2").arg(ring).arg(j), j, kLightCyan, true);
             element->setGeometry(ToPixels(layout::RingBox(ring, j, ring, true)));
             BoardRings.at(ring).at(j) = element;
         }
@@ -162,9 +164,13 @@ PictureBox* TornelaWindow::CreatePlatformElement(const QString& name, PlatformIn
     return element;
 }
 
-void TornelaWindow::SetMessagePresenter(MessagePresenter presenter) { presentMessage_ = std::move(presenter); }
+void TornelaWindow::SetMessagePresenter(MessagePresenter presenter) {
+    presentMessage_ = std::move(presenter);
+}
 
-void TornelaWindow::ShowMessage(const QString& caption, const QString& text) { presentMessage_(caption, text); }
+void TornelaWindow::ShowMessage(const QString& caption, const QString& text) {
+    presentMessage_(caption, text);
+}
 
 void TornelaWindow::Load() {
     ringSet_ = LoadRingSet();

@@ -4,7 +4,6 @@
 // and clicks into calls of the puzzle core.
 
 #include <QWidget>
-
 #include <array>
 #include <cstdint>
 #include <functional>

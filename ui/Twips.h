@@ -19,9 +19,7 @@ struct TwipBox {
 };
 
 /// Rounds a twip coordinate to the nearest logical pixel.
-[[nodiscard]] constexpr int TwipsToPixels(int twips) {
-    return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
-}
+[[nodiscard]] constexpr int TwipsToPixels(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
 
 /// Converts the edges rather than the size, so boxes that touch in twips also touch on screen.
 [[nodiscard]] inline QRect ToPixels(TwipBox box) {

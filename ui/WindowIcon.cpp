@@ -25,8 +25,8 @@ QImage WindowIconImage(int size) {
     painter.setPen(Qt::NoPen);
 
     painter.setBrush(QColor(128, 128, 128));  // the base's rim, below both faces
-    painter.drawPolygon(QPolygonF{kLeft, kFront, kRight, kRight + kBaseDepth, kFront + kBaseDepth,
-                                  kLeft + kBaseDepth});
+    painter.drawPolygon(
+        QPolygonF{kLeft, kFront, kRight, kRight + kBaseDepth, kFront + kBaseDepth, kLeft + kBaseDepth});
     painter.setBrush(QColor(192, 192, 192));
     painter.drawPolygon(QPolygonF{kApex, kLeft, kFront});
     painter.setBrush(Qt::black);

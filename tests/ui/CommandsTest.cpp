@@ -20,9 +20,11 @@ using tornela::test::LoadedWindow;
 namespace {
 
 const QString kTaskFor5 = QStringLiteral(
-    "Как можно за меньшее число перетаски-\rваний переложите торнелу из 5 колец\rс первой площадки на третью.");
+    "Как можно за меньшее число перетаски-\rваний переложите торнелу из 5 колец\rс первой площадки на "
+    "третью.");
 const QString kHintFor0 = QStringLiteral(
-    "Имеются 3 площадки, и на 1-й из них сложена торнела\rиз 0 колец разного диаметра. Необходимо, как можно за\r"
+    "Имеются 3 площадки, и на 1-й из них сложена торнела\rиз 0 колец разного диаметра. Необходимо, как можно "
+    "за\r"
     "меньшее число ходов, сложить кольца на 3-й площадке,\rперетаскивая их мышью.\r"
     "(По правилам на меньшее кольцо нельзя класть кольцо\rбольшего диаметра.)");
 
@@ -194,8 +196,7 @@ void CommandsTest::timerKeepsTickingWhileARealBoxIsOpen() {
 
     QCOMPARE(caption, QStringLiteral("Задание"));
     QCOMPARE(text.split(QChar(u'\n')), kTaskFor5.split(QChar(u'\r')));
-    QCOMPARE(clockWhileOpen,
-             (QStringList{"", "0 ч. 00 мин. 00 с.", "0 ч. 00 мин. 01 с."}));
+    QCOMPARE(clockWhileOpen, (QStringList{"", "0 ч. 00 мин. 00 с.", "0 ч. 00 мин. 01 с."}));
     QCOMPARE(window.Ticks(), 0);
 }
 

@@ -28,15 +28,15 @@ void LayoutTest::elementsStandWhereTheTwipsSay_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("twips");
     const QList<std::pair<QString, QRect>> rows{
-        {"lblTime", {6240, 180, 2052, 312}},  {"List1", {6240, 600, 2040, 4128}},
-        {"CmdNew", {8400, 240, 1400, 615}},   {"CmdRefer", {8400, 3120, 1400, 495}},
+        {"lblTime", {6240, 180, 2052, 312}},   {"List1", {6240, 600, 2040, 4128}},
+        {"CmdNew", {8400, 240, 1400, 615}},    {"CmdRefer", {8400, 3120, 1400, 495}},
         {"CmdAbout", {8400, 3800, 1400, 495}}, {"CmdEnd", {8400, 4400, 1400, 495}},
-        {"Stolva_0", {200, 200, 1750, 4300}}, {"Stolva_2", {4200, 200, 1750, 4300}},
-        {"Peg_1", {2950, 300, 250, 4200}},    {"Label_0", {240, 4700, 1665, 200}},
-        {"Label_2", {4320, 4700, 1665, 200}}, {"Ring1_0", {200, 4100, 1750, 400}},
-        {"Ring3_1", {2300, 3300, 1550, 400}}, {"Ring7_2", {4500, 1700, 1150, 400}},
-        {"Ring10_2", {4650, 500, 850, 400}},  {"Ring_1", {8400, 2760, 1400, 200}},
-        {"Ring_6", {8600, 1785, 1000, 200}},  {"Ring_10", {8760, 1005, 680, 200}},
+        {"Stolva_0", {200, 200, 1750, 4300}},  {"Stolva_2", {4200, 200, 1750, 4300}},
+        {"Peg_1", {2950, 300, 250, 4200}},     {"Label_0", {240, 4700, 1665, 200}},
+        {"Label_2", {4320, 4700, 1665, 200}},  {"Ring1_0", {200, 4100, 1750, 400}},
+        {"Ring3_1", {2300, 3300, 1550, 400}},  {"Ring7_2", {4500, 1700, 1150, 400}},
+        {"Ring10_2", {4650, 500, 850, 400}},   {"Ring_1", {8400, 2760, 1400, 200}},
+        {"Ring_6", {8600, 1785, 1000, 200}},   {"Ring_10", {8760, 1005, 680, 200}},
     };
     for (const auto& [name, twips] : rows) {
         QTest::newRow(qPrintable(name)) << name << twips;
@@ -83,7 +83,9 @@ void LayoutTest::stackingPutsRingsOverPegsOverBaseAreas() {
 
 void LayoutTest::colours() {
     TornelaWindow window;
-    const auto background = [&](const char* name) { return window.findChild<PictureBox*>(name)->Background(); };
+    const auto background = [&](const char* name) {
+        return window.findChild<PictureBox*>(name)->Background();
+    };
     QCOMPARE(background("Ring5_0"), QColor(192, 255, 255));
     QCOMPARE(background("Peg_2"), QColor(255, 255, 192));
     QCOMPARE(background("Stolva_0"), window.palette().color(QPalette::Window));

@@ -94,8 +94,9 @@ void PlayTest::startingStackAndPreview() {
 }
 
 void PlayTest::tenRingsReachTheTopOfThePeg() {
-    LoadedWindow game("\xCA\xF0\n\xCE\xF0\n\xC6\xEB\n\xC7\xEB\n\xC3\xEB\n\xD1\xED\n\xD4\xEB\n\xC1\xEB\n\xD1\xF0\n"
-                      "\xD7\xF0\n");
+    LoadedWindow game(
+        "\xCA\xF0\n\xCE\xF0\n\xC6\xEB\n\xC7\xEB\n\xC3\xEB\n\xD1\xED\n\xD4\xEB\n\xC1\xEB\n\xD1\xF0\n"
+        "\xD7\xF0\n");
     QCOMPARE(TopAndHeight(game, 10, 0), StackSlot(10));
     const QRect peg = Element(game, "Peg_0")->geometry();
     QVERIFY(peg.top() < TopAndHeight(game, 10, 0).first);
@@ -121,10 +122,14 @@ void PlayTest::dragFromEveryKindOfElementWithAnyButton_data() {
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("over");
     QTest::addColumn<Qt::MouseButton>("button");
-    QTest::newRow("ring, left, onto base area") << "Ring5_0" << "Stolva_2" << Qt::LeftButton;
-    QTest::newRow("bottom ring moves the top one") << "Ring1_0" << "Peg_2" << Qt::RightButton;
-    QTest::newRow("peg, middle button, onto peg") << "Peg_0" << "Peg_2" << Qt::MiddleButton;
-    QTest::newRow("empty base area, right button") << "Stolva_0" << "Stolva_2" << Qt::RightButton;
+    QTest::newRow("ring, left, onto base area") << "Ring5_0"
+                                                << "Stolva_2" << Qt::LeftButton;
+    QTest::newRow("bottom ring moves the top one") << "Ring1_0"
+                                                   << "Peg_2" << Qt::RightButton;
+    QTest::newRow("peg, middle button, onto peg") << "Peg_0"
+                                                  << "Peg_2" << Qt::MiddleButton;
+    QTest::newRow("empty base area, right button") << "Stolva_0"
+                                                   << "Stolva_2" << Qt::RightButton;
 }
 
 void PlayTest::dragFromEveryKindOfElementWithAnyButton() {
@@ -152,8 +157,9 @@ void PlayTest::refusedAndOutsideReleasesChangeNothing() {
     Drag(Element(game, "Ring4_0"), Element(game, "Ring_1"));    // over the preview column
     // A press that was not on a platform starts nothing, wherever it ends.
     QTest::mousePress(Element(game, "List1"), Qt::LeftButton);
-    QTest::mouseRelease(Element(game, "List1"), Qt::LeftButton, {},
-                        Element(game, "List1")->mapFromGlobal(Element(game, "Peg_2")->mapToGlobal(QPoint(5, 5))));
+    QTest::mouseRelease(
+        Element(game, "List1"), Qt::LeftButton, {},
+        Element(game, "List1")->mapFromGlobal(Element(game, "Peg_2")->mapToGlobal(QPoint(5, 5))));
 
     QCOMPARE(Entries(game), QStringList{"01. Гл[1] - 2"});
     QVERIFY(game.window().GameBoard().Occupied == board.Occupied);
@@ -167,7 +173,8 @@ void PlayTest::twelfthMoveIsSelected() {
     Drag(Element(game, "Peg_0"), Element(game, "Peg_1"));
     for (int move = 2; move <= 12; ++move) {
         const int from = move % 2 == 0 ? 1 : 2;
-        Drag(Element(game, QStringLiteral("Peg_%1").arg(from)), Element(game, QStringLiteral("Peg_%1").arg(3 - from)));
+        Drag(Element(game, QStringLiteral("Peg_%1").arg(from)),
+             Element(game, QStringLiteral("Peg_%1").arg(3 - from)));
     }
     const auto* list = game.window().findChild<QListWidget*>("List1");
     QCOMPARE(list->count(), 12);

@@ -6,7 +6,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
-
 #include <random>
 
 #include "TestSupport.h"

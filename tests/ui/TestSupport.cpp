@@ -17,7 +17,6 @@ ScratchFolder::ScratchFolder(const QByteArray& prIniBytes) : previousFolder_(QDi
 ScratchFolder::~ScratchFolder() { QDir::setCurrent(previousFolder_); }
 
 LoadedWindow::LoadedWindow(const QByteArray& prIniBytes) : folder_(prIniBytes) {
-
     window_ = std::make_unique<TornelaWindow>();
     window_->SetMessagePresenter([this](const QString& caption, const QString& text) {
         messages_.push_back({caption, text, window_->isVisible()});
