@@ -38,8 +38,9 @@ TEST(ColorFromCode, AnyOtherCodeIsBlack) {
              "Kp",   // Latin letters that look like Кр
              " Кр",  // a leading blank kept by quotes
              "Кр ",  // three characters
-             "",
-             "  ",
+             "", "  ",
+             "Рљ",  // Кр saved as UTF-8 and read as Windows-1251
+             "п»",  // a byte-order mark
          }) {
         EXPECT_EQ(ColorFromCode(code), 0U) << '"' << code << '"';
     }

@@ -117,6 +117,7 @@ fs::path LinkTo(const ScratchDirectory& scratch, const fs::path& target) {
 }
 
 fs::path LinkToEndlessDevice(const ScratchDirectory& scratch) { return LinkTo(scratch, "/dev/zero"); }
+fs::path LinkToRandomDevice(const ScratchDirectory& scratch) { return LinkTo(scratch, "/dev/urandom"); }
 fs::path LinkToDirectory(const ScratchDirectory& scratch) { return LinkTo(scratch, "/"); }
 fs::path DanglingLink(const ScratchDirectory& scratch) { return LinkTo(scratch, scratch.Path() / "missing"); }
 fs::path Device(const ScratchDirectory& /*scratch*/) { return "/dev/null"; }
@@ -128,6 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"NamedPipe", NamedPipe, kNotARegularFile},
                       RefusalCase{"Device", Device, kNotARegularFile},
                       RefusalCase{"LinkToEndlessDevice", LinkToEndlessDevice, kNotARegularFile},
+                      RefusalCase{"LinkToRandomDevice", LinkToRandomDevice, kNotARegularFile},
                       RefusalCase{"LinkToDirectory", LinkToDirectory, std::errc::is_a_directory},
                       RefusalCase{"DanglingLink", DanglingLink, std::errc::no_such_file_or_directory}),
     test::CaseName{});

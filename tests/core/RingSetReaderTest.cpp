@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -91,7 +93,12 @@ INSTANTIATE_TEST_SUITE_P(
             "TextAfterTheClosingQuoteIsDropped", "\"" + kRedBytes + "\"\xE6 x," + kOrangeBytes, {"Кр", "Ор"}},
         ReaderCase{"UnclosedQuoteRunsToTheEnd", "\"" + kRedBytes + "\r\n" + kOrangeBytes + "\r\n", {"Кр"}},
         ReaderCase{"QuoteInsideAnItemIsAnOrdinaryCharacter", kLetterKaBytes + "\"\xF0\"", {"К\""}},
-        ReaderCase{"UndefinedByteBecomesTheReplacementCharacter", "\x98" + kLetterKaBytes, {"\uFFFDК"}}),
+        ReaderCase{"UndefinedByteBecomesTheReplacementCharacter", "\x98" + kLetterKaBytes, {"\uFFFDК"}},
+        // Files saved in another encoding still load, as the characters their bytes stand for here.
+        ReaderCase{"Utf8FileReadsAsOtherLetters", "\xD0\x9A\xD1\x80\r\n\xD0\x9E\xD1\x80\r\n", {"Рљ", "Рћ"}},
+        ReaderCase{"ByteOrderMarkIsPartOfTheFirstCode",
+                   "\xEF\xBB\xBF" + kRedBytes + "\r\n" + kOrangeBytes,
+                   {"п»", "Ор"}}),
     test::CaseName{});
 
 TEST(RingSetReader, LeavesEverythingAfterTheTenthItemUnread) {
@@ -111,6 +118,26 @@ TEST(RingSetReader, VeryLongLineIsOneCode) {
 
     EXPECT_EQ(CodesOf(ReadBytes(bytes)), std::vector<std::string>{"Кр"});
     EXPECT_EQ(CodesOf(ReadBytes(afterLongLine)), (std::vector<std::string>{"Кр", "Ор"}));
+}
+
+// Whatever bytes a file holds, a ring set comes out of it: at most ten codes of two characters each.
+TEST(RingSetReader, RandomBytesGiveAtMostTenCodesOfTwoCharacters) {
+    std::mt19937 random(1251);
+    std::uniform_int_distribution<int> byte(0, 255);
+    for (int file = 0; file < 50; ++file) {
+        std::string bytes(4096, '\0');
+        for (char& each : bytes) {
+            each = static_cast<char>(byte(random));
+        }
+        const RingSet rings = ReadBytes(bytes);
+        ASSERT_LE(rings.RingCount, kMaxRings);
+        for (const std::string& code : CodesOf(rings)) {
+            const auto characters = std::count_if(code.begin(), code.end(), [](char unit) {
+                return (static_cast<unsigned char>(unit) & 0xC0U) != 0x80U;  // not a UTF-8 continuation
+            });
+            EXPECT_EQ(characters, 2) << "file " << file;
+        }
+    }
 }
 
 }  // namespace

@@ -104,10 +104,16 @@ e2e_start_display() {
 # e2e_start_program BINARY RING_SET: starts the game in the work folder with a pr.ini whose
 # bytes are RING_SET, a printf format (Windows-1251 bytes as \xNN escapes, lines ending \r\n).
 e2e_start_program() {
-    local binary=$1 ring_set=$2
-    [[ -x "$binary" ]] || e2e_fail "no program at $binary"
     # shellcheck disable=SC2059  # the ring set is a format on purpose: it carries the byte escapes
-    printf "$ring_set" >"$e2e_work/pr.ini"
+    printf "$2" >"$e2e_work/pr.ini"
+    e2e_start_program_as_is "$1"
+}
+
+# e2e_start_program_as_is BINARY: starts the game in the work folder with whatever pr.ini is
+# there, if any.
+e2e_start_program_as_is() {
+    local binary=$1
+    [[ -x "$binary" ]] || e2e_fail "no program at $binary"
     mkdir -p -m 700 "$e2e_work/runtime"
     (cd "$e2e_work" && QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$e2e_work/runtime" exec "$binary") \
         >"$e2e_work/program.log" 2>&1 &
@@ -117,6 +123,14 @@ e2e_start_program() {
 
 e2e_program_running() {
     kill -0 "$e2e_program_pid" 2>/dev/null
+}
+
+# e2e_exit_status [SECONDS]: waits for the game to end and prints its exit status.
+e2e_exit_status() {
+    e2e_wait_until "${1:-10}" bash -c "! kill -0 $e2e_program_pid 2>/dev/null" || e2e_fail "the game did not end"
+    local status=0
+    wait "$e2e_program_pid" || status=$?
+    echo "$status"
 }
 
 # The game never ends by itself: a game that is gone has crashed.

@@ -53,14 +53,6 @@ clock_pixels() {
     "$E2E_CONVERT" "$1" -crop 137x21+416+12 +repage -format '%#' info:
 }
 
-# The program's exit status, once it has ended.
-exit_status() {
-    e2e_wait_until 10 bash -c "! kill -0 $e2e_program_pid 2>/dev/null" || e2e_fail "the game did not end"
-    local status=0
-    wait "$e2e_program_pid" || status=$?
-    echo "$status"
-}
-
 start_game() {
     e2e_start_program "$BINARY" "$RING_SET"
     # The task message comes first; the game window is shown only once it is closed.
@@ -131,26 +123,23 @@ size=$(xdotool getwindowgeometry "$game" | awk '/Geometry/ {print $2}')
 
 # The exit button ends the game with status 0.
 e2e_click "$game" 623 309
-status=$(exit_status)
+status=$(e2e_exit_status)
 [[ $status == 0 ]] || e2e_fail "the exit button ended the game with status $status"
 
 # So does the window manager's close.
 start_game
 xdotool windowactivate --sync "$game" key --clearmodifiers alt+F4
-status=$(exit_status)
+status=$(e2e_exit_status)
 [[ $status == 0 ]] || e2e_fail "closing the window ended the game with status $status"
 
 # Without pr.ini: one clear error naming the file, no game window, a failing status.
 rm "$e2e_work/pr.ini"
-(cd "$e2e_work" && QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$e2e_work/runtime" exec "$BINARY") \
-    >"$e2e_work/program.log" 2>&1 &
-e2e_program_pid=$!
-e2e_pids+=("$e2e_program_pid")
+e2e_start_program_as_is "$BINARY"
 error=$(e2e_wait_window "$ERROR_TITLE")
 e2e_screenshot missing-file >/dev/null
 e2e_window_absent "$GAME_TITLE" || e2e_fail "a game window is shown although pr.ini is missing"
 e2e_press_key "$error" Return
-status=$(exit_status)
+status=$(e2e_exit_status)
 [[ $status != 0 ]] || e2e_fail "a missing pr.ini ended the game with status 0"
 grep -q "$e2e_work/pr.ini" "$e2e_work/program.log" || e2e_fail "the error on standard error does not name the file"
 
