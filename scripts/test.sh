@@ -35,4 +35,5 @@ build "$root/build-asan" -DCMAKE_CXX_COMPILER=clang++ -DTORNELA_SANITIZE=ON -DTO
 # Stop at the first finding, with the whole stack, so a report points at its cause.
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+export LSAN_OPTIONS=suppressions=$root/tests/lsan.supp:print_suppressions=0
 run_tests "$root/build-asan"

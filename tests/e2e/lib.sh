@@ -111,26 +111,39 @@ e2e_start_program() {
 
 # e2e_start_program_as_is BINARY: starts the game in the work folder with whatever pr.ini is
 # there, if any.
+# A small shell stays with the game to write down its exit status when it ends, so that any
+# shell, a command substitution too, can read the status: only the parent of a process can wait
+# for it, and a shell that is not its parent would get no status at all.
 e2e_start_program_as_is() {
     local binary=$1
     [[ -x "$binary" ]] || e2e_fail "no program at $binary"
     mkdir -p -m 700 "$e2e_work/runtime"
-    (cd "$e2e_work" && QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$e2e_work/runtime" exec "$binary") \
-        >"$e2e_work/program.log" 2>&1 &
-    e2e_program_pid=$!
+    rm -f "$e2e_work/program.pid" "$e2e_work/program.status"
+    (
+        cd "$e2e_work"
+        QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$e2e_work/runtime" "$binary" &
+        echo $! >"$e2e_work/program.pid"
+        status=0
+        wait $! || status=$?
+        # Renamed into place, so that a reader never finds the file still empty.
+        echo "$status" >"$e2e_work/program.status.part"
+        mv "$e2e_work/program.status.part" "$e2e_work/program.status"
+    ) >"$e2e_work/program.log" 2>&1 &
+    e2e_pids+=($!)
+    e2e_wait_until 10 test -s "$e2e_work/program.pid" || e2e_fail "the game did not start"
+    e2e_program_pid=$(cat "$e2e_work/program.pid")
     e2e_pids+=("$e2e_program_pid")
 }
 
 e2e_program_running() {
-    kill -0 "$e2e_program_pid" 2>/dev/null
+    [[ ! -e "$e2e_work/program.status" ]]
 }
 
-# e2e_exit_status [SECONDS]: waits for the game to end and prints its exit status.
+# e2e_exit_status [SECONDS]: waits for the game to end and prints its exit status (128 plus the
+# signal's number when a signal ended it).
 e2e_exit_status() {
-    e2e_wait_until "${1:-10}" bash -c "! kill -0 $e2e_program_pid 2>/dev/null" || e2e_fail "the game did not end"
-    local status=0
-    wait "$e2e_program_pid" || status=$?
-    echo "$status"
+    e2e_wait_until "${1:-10}" test -e "$e2e_work/program.status" || e2e_fail "the game did not end"
+    cat "$e2e_work/program.status"
 }
 
 # The game never ends by itself: a game that is gone has crashed.
