@@ -16,6 +16,16 @@ using tornela::kPlatforms;
 using tornela::test::kFiveRings;
 using tornela::test::LoadedWindow;
 
+// g++ and clang announce AddressSanitizer differently.
+#if defined(__SANITIZE_ADDRESS__)
+#define TORNELA_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#define TORNELA_ADDRESS_SANITIZER __has_feature(address_sanitizer)
+#else
+#define TORNELA_ADDRESS_SANITIZER 0
+#endif
+constexpr bool kAddressSanitizer = TORNELA_ADDRESS_SANITIZER;
+
 namespace {
 
 constexpr int kPresses = 100'000;
@@ -119,14 +129,12 @@ void SoakTest::randomPlayKeepsTheBoardSoundAndMemoryFlat() {
     QVERIFY(messagesShown > kPresses / 1000);
     QVERIFY(window.Ticks() > 0);
 
-#if !defined(__SANITIZE_ADDRESS__)
     // AddressSanitizer keeps freed memory in quarantine, so the check means something only without it.
-    if (residentAfterWarmUp > 0) {
+    if (!kAddressSanitizer && residentAfterWarmUp > 0) {
         const long growthKiB = ResidentKiB() - residentAfterWarmUp;
         qInfo("resident memory grew by %ld KiB over the last %d presses", growthKiB, kPresses * 4 / 5);
         QVERIFY2(growthKiB < 512, qPrintable(QString::number(growthKiB)));
     }
-#endif
 }
 
 QTEST_MAIN(SoakTest)
