@@ -9,33 +9,16 @@ set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
 readonly BINARY=$1
-readonly ERROR_TITLE="Ошибка запуска"
-readonly TASK_TITLE="Задание"
-readonly GAME_TITLE="Торнела"
 # Extra resident memory the 1 GiB line may cost over a five-line file, in KiB.
 readonly MEMORY_ALLOWANCE_KIB=5120
-
-# refused NAME: the game shows the error, no game window, and ends with a failing status.
-refused() {
-    e2e_start_program_as_is "$BINARY"
-    local box status
-    box=$(e2e_wait_window "$ERROR_TITLE" 10)
-    e2e_window_absent "$GAME_TITLE" || e2e_fail "$1: a game window is shown"
-    e2e_press_key "$box" Return
-    status=$(e2e_exit_status)
-    [[ $status != 0 ]] || e2e_fail "$1: the game ended with status 0"
-    grep -q "$e2e_work/pr.ini" "$e2e_work/program.log" || e2e_fail "$1: the error does not name the file"
-    rm -rf "$e2e_work/pr.ini"
-    echo "e2e: $1 refused"
-}
 
 # played NAME: the game starts; prints its peak resident memory in KiB once the window is up.
 played() {
     e2e_start_program_as_is "$BINARY"
     local task game status peak
-    task=$(e2e_wait_window "$TASK_TITLE" 30)
+    task=$(e2e_wait_window "$E2E_TASK_TITLE" 30)
     e2e_press_key "$task" Return
-    game=$(e2e_wait_window "$GAME_TITLE")
+    game=$(e2e_wait_window "$E2E_GAME_TITLE")
     e2e_screenshot "$1" "$game" >/dev/null
     peak=$(awk '/^VmHWM:/ {print $2}' "/proc/$e2e_program_pid/status")
     xdotool windowactivate --sync "$game" key --clearmodifiers alt+F4
@@ -50,13 +33,13 @@ e2e_init "$2"
 e2e_start_display
 
 mkdir "$e2e_work/pr.ini"
-refused "a folder"
+e2e_expect_refusal "$BINARY" "a folder"
 mkfifo "$e2e_work/pr.ini"
-refused "a named pipe"
+e2e_expect_refusal "$BINARY" "a named pipe"
 ln -s /dev/zero "$e2e_work/pr.ini"
-refused "a link to /dev/zero"
+e2e_expect_refusal "$BINARY" "a link to /dev/zero"
 ln -s /dev/urandom "$e2e_work/pr.ini"
-refused "a link to /dev/urandom"
+e2e_expect_refusal "$BINARY" "a link to /dev/urandom"
 
 printf '\xca\xf0\r\n\xce\xf0\r\n\xc6\xeb\r\n\xc7\xeb\r\n\xc3\xeb\r\n' >"$e2e_work/pr.ini"
 usual=$(played "the usual five rings")

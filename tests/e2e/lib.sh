@@ -8,6 +8,11 @@
 # Debian's ImageMagick; another `convert` earlier on PATH may be a different tool.
 readonly E2E_CONVERT=/usr/bin/convert
 readonly E2E_SCREEN=1024x768x24
+# The titles of the game's windows and message boxes.
+readonly E2E_GAME_TITLE="Торнела"
+readonly E2E_TASK_TITLE="Задание"
+readonly E2E_HINT_TITLE="Подсказка"
+readonly E2E_ERROR_TITLE="Ошибка запуска"
 
 e2e_pids=()        # processes to end on exit, in the order they were started
 e2e_work=""        # temporary folder: the game's working directory, logs and screenshots
@@ -92,7 +97,7 @@ e2e_start_display() {
         >"$e2e_work/xvfb.log" 2>&1 &
     e2e_pids+=($!)
     # Xvfb writes its display number once it accepts connections.
-    e2e_wait_until 10 grep -q '^[0-9]' "$display_file" || e2e_fail "Xvfb did not start (see xvfb.log)"
+    e2e_wait_until 10 grep -qs '^[0-9]' "$display_file" || e2e_fail "Xvfb did not start (see xvfb.log)"
     export DISPLAY=":$(head -n 1 "$display_file")"
     unset WAYLAND_DISPLAY
 
@@ -206,4 +211,21 @@ e2e_screenshot() {
 # e2e_pixel SHOT X Y: prints the colour at a point of a screenshot as RRGGBB in upper case.
 e2e_pixel() {
     "$E2E_CONVERT" "$1" -format "%[hex:p{$2,$3}]" info: | cut -c1-6
+}
+
+# e2e_expect_refusal BINARY WHAT: starts the game with the pr.ini in the work folder, which it
+# must refuse: one error box, no game window, the file named on standard error and a failing
+# exit status. Removes the pr.ini afterwards.
+e2e_expect_refusal() {
+    e2e_start_program_as_is "$1"
+    local box status
+    box=$(e2e_wait_window "$E2E_ERROR_TITLE" 10)
+    e2e_screenshot "refused-$(echo "$2" | tr -c '[:alnum:]' -)" >/dev/null
+    e2e_window_absent "$E2E_GAME_TITLE" || e2e_fail "$2: a game window is shown"
+    e2e_press_key "$box" Return
+    status=$(e2e_exit_status)
+    [[ $status != 0 ]] || e2e_fail "$2: the game ended with status 0"
+    grep -q "$e2e_work/pr.ini" "$e2e_work/program.log" || e2e_fail "$2: the error does not name the file"
+    rm -rf "$e2e_work/pr.ini"
+    echo "e2e: $2 refused"
 }

@@ -10,10 +10,6 @@ set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
 readonly BINARY=$1
-readonly TASK_TITLE="Задание"
-readonly HINT_TITLE="Подсказка"
-readonly GAME_TITLE="Торнела"
-readonly ERROR_TITLE="Ошибка запуска"
 # Кр, Ор, Жл in Windows-1251, one code a line with CR LF.
 readonly RING_SET='\xca\xf0\r\n\xce\xf0\r\n\xc6\xeb\r\n'
 readonly RED=FF0000 ORANGE=FF7F00 YELLOW=FFFF00
@@ -56,11 +52,11 @@ clock_pixels() {
 start_game() {
     e2e_start_program "$BINARY" "$RING_SET"
     # The task message comes first; the game window is shown only once it is closed.
-    task=$(e2e_wait_window "$TASK_TITLE")
-    e2e_window_absent "$GAME_TITLE" || e2e_fail "the game window is shown before the task message is closed"
+    task=$(e2e_wait_window "$E2E_TASK_TITLE")
+    e2e_window_absent "$E2E_GAME_TITLE" || e2e_fail "the game window is shown before the task message is closed"
     e2e_press_key "$task" Return
-    e2e_wait_window_gone "$TASK_TITLE"
-    game=$(e2e_wait_window "$GAME_TITLE")
+    e2e_wait_window_gone "$E2E_TASK_TITLE"
+    game=$(e2e_wait_window "$E2E_GAME_TITLE")
     sleep 0.5
 }
 
@@ -95,20 +91,20 @@ expect_no_ring "$shot" 2 2 2
 
 # The clock goes on while the hint is open.
 e2e_click "$game" 623 217
-hint=$(e2e_wait_window "$HINT_TITLE")
+hint=$(e2e_wait_window "$E2E_HINT_TITLE")
 before=$(clock_pixels "$(e2e_screenshot hint-open "$game")")
 sleep 2.2
 after=$(clock_pixels "$(e2e_screenshot hint-later "$game")")
 [[ $before != "$after" ]] || e2e_fail "the clock stood still while the hint was open"
 e2e_press_key "$hint" Return
-e2e_wait_window_gone "$HINT_TITLE"
+e2e_wait_window_gone "$E2E_HINT_TITLE"
 
 # Starting over shows the task again over the board, already back on platform 1.
 e2e_click "$game" 623 36
-task=$(e2e_wait_window "$TASK_TITLE")
+task=$(e2e_wait_window "$E2E_TASK_TITLE")
 shot=$(e2e_screenshot start-over)
 e2e_press_key "$task" Return
-e2e_wait_window_gone "$TASK_TITLE"
+e2e_wait_window_gone "$E2E_TASK_TITLE"
 sleep 0.3
 shot=$(e2e_screenshot started-over "$game")
 expect_ring "$shot" 3 0 3 "$YELLOW"
@@ -134,13 +130,6 @@ status=$(e2e_exit_status)
 
 # Without pr.ini: one clear error naming the file, no game window, a failing status.
 rm "$e2e_work/pr.ini"
-e2e_start_program_as_is "$BINARY"
-error=$(e2e_wait_window "$ERROR_TITLE")
-e2e_screenshot missing-file >/dev/null
-e2e_window_absent "$GAME_TITLE" || e2e_fail "a game window is shown although pr.ini is missing"
-e2e_press_key "$error" Return
-status=$(e2e_exit_status)
-[[ $status != 0 ]] || e2e_fail "a missing pr.ini ended the game with status 0"
-grep -q "$e2e_work/pr.ini" "$e2e_work/program.log" || e2e_fail "the error on standard error does not name the file"
+e2e_expect_refusal "$BINARY" "a missing pr.ini"
 
 echo "e2e: played, started over, left both ways, and refused a missing pr.ini"
