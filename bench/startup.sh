@@ -13,11 +13,10 @@ source "$root/tests/e2e/lib.sh"
 
 readonly RUNS=${RUNS:-7}
 readonly IDLE_SECONDS=${IDLE_SECONDS:-30}
-readonly TASK_TITLE="Задание"
 readonly GAME="$build/app/tornela"
 readonly BASELINE="$build/bench/startup_baseline"
 # The title of each program's main window.
-declare -A WINDOW_TITLE=([$GAME]="Торнела" [$BASELINE]="Основа")
+declare -A WINDOW_TITLE=([$GAME]="$E2E_GAME_TITLE" [$BASELINE]="Основа")
 
 for program in "$GAME" "$BASELINE"; do
     [[ -x $program ]] || { echo "no $program: build the targets tornela and startup_baseline" >&2; exit 1; }
@@ -29,7 +28,9 @@ e2e_start_display
 cp "$root/data/pr.ini" "$e2e_work/pr.ini"
 mkdir -m 700 "$e2e_work/runtime"
 
-# launch COMMAND...: starts COMMAND in the work folder, where the game finds the sample pr.ini.
+# launch COMMAND...: starts COMMAND in the work folder, where the game finds the sample pr.ini, as a
+# child of this shell. (The harness's e2e_start_program_as_is looks for the new PID every tenth of
+# a second, too coarse to time a start-up of some 50 ms.)
 launch() {
     (cd "$e2e_work" && QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$e2e_work/runtime" exec "$@") \
         >>"$e2e_work/program.log" 2>&1 &
@@ -48,7 +49,7 @@ median() { sort -g | awk '{ value[NR] = $1 } END { print (NR % 2) ? value[(NR + 
 # Answers the task box and waits for the program's main window; prints the window's id.
 answer_task() {
     local task
-    task=$(e2e_wait_window "$TASK_TITLE")
+    task=$(e2e_wait_window "$E2E_TASK_TITLE")
     e2e_press_key "$task" Return
     e2e_wait_window "${WINDOW_TITLE[$1]}"
 }
@@ -73,11 +74,12 @@ close_window() {
 # startup_run PROGRAM: records the time from the start to the task box being mapped, and the peak
 # resident memory of a whole session: start, answer, main window, close.
 startup_run() {
-    local program=$1 started mapped window rss_file="$e2e_work/rss"
+    local program=$1 started mapped window rss_file="$e2e_work/rss" start_second=$SECONDS
     started=$(now_ns)
     launch /usr/bin/time -f %M -o "$rss_file" "$program"
-    until xdotool search --onlyvisible --name "^$TASK_TITLE\$" >/dev/null 2>&1; do
-        e2e_program_running || e2e_fail "$program ended before its task box appeared"
+    until xdotool search --onlyvisible --name "^$E2E_TASK_TITLE\$" >/dev/null 2>&1; do
+        ! program_exited || e2e_fail "$program ended before its task box appeared"
+        ((SECONDS - start_second < 20)) || e2e_fail "$program showed no task box"
         sleep 0.002
     done
     mapped=$(now_ns)

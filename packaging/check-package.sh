@@ -10,8 +10,6 @@ source_root=$(cd "$(dirname "$0")/.." && pwd)
 source "$source_root/tests/e2e/lib.sh"
 
 readonly APP_ID=io.github.tornela.Tornela
-readonly TASK_TITLE="Задание"
-readonly GAME_TITLE="Торнела"
 readonly RUNTIME_PACKAGES=(libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation)
 
 e2e_init "$2"
@@ -52,11 +50,6 @@ expect_desktop_key() {
     [[ $value == "$2" ]] || e2e_fail "the desktop entry has $1=$value, not $2"
 }
 
-# The game has exited once its process is gone or is a zombie waiting to be reaped.
-game_exited() {
-    [[ ! -e /proc/$e2e_program_pid ]] || [[ $(awk '{ print $3 }' "/proc/$e2e_program_pid/stat") == Z ]]
-}
-
 deb=$(build_package "$1")
 dpkg-deb -x "$deb" "$root"
 
@@ -72,7 +65,7 @@ done
 expect_file usr/share/icons/hicolor/scalable/apps/tornela.svg
 grep -q '<svg' "$root/usr/share/icons/hicolor/scalable/apps/tornela.svg" || e2e_fail "tornela.svg is not an SVG"
 expect_desktop_key Type Application
-expect_desktop_key Name "$GAME_TITLE"
+expect_desktop_key Name "$E2E_GAME_TITLE"
 expect_desktop_key Icon tornela
 expect_desktop_key Categories "Game;LogicGame;"
 desktop_key Comment >/dev/null
@@ -96,18 +89,22 @@ cmp -s "$root$data_folder/pr.ini" "$source_root/data/pr.ini" || e2e_fail "$data_
 read -ra command <<<"$(desktop_key Exec)"
 [[ ${command[0]} == tornela ]] || e2e_fail "the desktop entry starts ${command[0]}, not tornela"
 
-e2e_start_display
-mkdir -m 700 "$e2e_work/runtime"
-(cd "$root$data_folder" &&
-    exec env -u LD_LIBRARY_PATH PATH="$root/usr/bin:$PATH" QT_QPA_PLATFORM=xcb \
-        XDG_RUNTIME_DIR="$e2e_work/runtime" "${command[@]}") >"$e2e_work/program.log" 2>&1 &
-e2e_program_pid=$!
-e2e_pids+=("$e2e_program_pid")
+# A launcher does what the desktop does with the entry: goes to its folder and runs its command,
+# found on the path, with the system's Qt and nothing from the build.
+launcher="$e2e_work/start-from-menu"
+cat >"$launcher" <<LAUNCHER
+#!/bin/sh
+cd '$root$data_folder' || exit 127
+exec env -u LD_LIBRARY_PATH PATH='$root/usr/bin':"\$PATH" ${command[*]}
+LAUNCHER
+chmod +x "$launcher"
 
-task=$(e2e_wait_window "$TASK_TITLE")
+e2e_start_display
+e2e_start_program_as_is "$launcher"
+task=$(e2e_wait_window "$E2E_TASK_TITLE")
 e2e_press_key "$task" Return
-e2e_wait_window_gone "$TASK_TITLE"
-game=$(e2e_wait_window "$GAME_TITLE")
+e2e_wait_window_gone "$E2E_TASK_TITLE"
+game=$(e2e_wait_window "$E2E_GAME_TITLE")
 shot=$(e2e_screenshot installed "$game")
 # The sample's first and fifth rings, red and light blue, stand on platform 1.
 [[ $(e2e_pixel "$shot" 71 286) == FF0000 ]] || e2e_fail "no red ring 1 at the foot of platform 1"
@@ -115,9 +112,7 @@ shot=$(e2e_screenshot installed "$game")
 
 # The window manager's close, as the title bar's close button does it.
 e2e_press_key "$game" alt+F4
-e2e_wait_until 10 game_exited || e2e_fail "the game is still running after its window was closed"
-status=0
-wait "$e2e_program_pid" || status=$?
+status=$(e2e_exit_status)
 [[ $status -eq 0 ]] || e2e_fail "the game exited with status $status after its window was closed"
 
 echo "package: $(basename "$deb") installs, starts from its menu entry and closes cleanly"
