@@ -9,14 +9,14 @@ usage() {
 }
 
 # qt6-base-dev brings the OpenGL headers its CMake package asks for (libgl-dev and friends).
-run_packages=(cmake ninja-build g++ qt6-base-dev fonts-liberation)
+# The test and benchmark libraries are here too: a plain configure of the tree builds them.
+run_packages=(cmake ninja-build g++ qt6-base-dev fonts-liberation libgtest-dev libgmock-dev libbenchmark-dev)
 # clang-14 with its runtime builds the sanitizer and libFuzzer configuration; Xvfb, openbox,
 # xdotool, ImageMagick and x11-utils let the end-to-end test drive a real window; the package
 # test validates the metainfo with appstream and dpkg-dev's dpkg-shlibdeps finds the .deb's
 # dependencies.
 test_packages=("${run_packages[@]}" clang clang-14 libclang-rt-14-dev clang-format clang-tidy
-    libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool openbox imagemagick x11-utils
-    appstream dpkg-dev)
+    xvfb xauth xdotool openbox imagemagick x11-utils appstream dpkg-dev time)
 
 [[ $# -eq 1 ]] || usage
 case "$1" in
