@@ -13,6 +13,7 @@
 #include "ColorCode.h"
 #include "GameFont.h"
 #include "GameMessages.h"
+#include "MoveLogDelegate.h"
 #include "PegPicture.h"
 #include "PictureBox.h"
 #include "WindowIcon.h"
@@ -114,6 +115,14 @@ void TornelaWindow::CreateSidePanel() {
     QPalette listPalette = List1->palette();
     listPalette.setColor(QPalette::Text, kDarkRed);
     List1->setPalette(listPalette);
+    // Each move repaints the visible log, so its entries are kept cheap: all one line of one font
+    // (measuring one measures all, however long the log), painted plainly, and without shaping,
+    // which Cyrillic letters and digits do not need.
+    List1->setUniformItemSizes(true);
+    List1->setItemDelegate(new MoveLogDelegate(List1));
+    QFont listFont = font();
+    listFont.setStyleStrategy(QFont::PreferNoShaping);
+    List1->setFont(listFont);
     List1->setGeometry(ToPixels(layout::kMoveList));
 
     CmdNew = new WrappingButton(QStringLiteral("Начать заново"), this, QStringLiteral("CmdNew"));

@@ -1,0 +1,25 @@
+#include "MoveLogDelegate.h"
+
+#include <QPainter>
+
+namespace tornela {
+
+void MoveLogDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                            const QModelIndex& index) const {
+    const bool selected = option.state.testFlag(QStyle::State_Selected);
+    if (selected) {
+        painter->fillRect(option.rect, option.palette.brush(QPalette::Highlight));
+    }
+    painter->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+    painter->setFont(option.font);
+    const int margin =
+        option.widget != nullptr
+            ? option.widget->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, &option, option.widget) + 1
+            : 3;
+    const QFontMetrics& metrics = option.fontMetrics;
+    const int baseline =
+        option.rect.top() + (option.rect.height() + metrics.ascent() - metrics.descent()) / 2;
+    painter->drawText(QPoint(option.rect.left() + margin, baseline), index.data(Qt::DisplayRole).toString());
+}
+
+}  // namespace tornela
