@@ -83,7 +83,9 @@ void TornelaWindow::CreatePlatforms() {
         Label.at(j) = new QLabel(QString::number(j + 1), this);
         Label.at(j)->setObjectName(Indexed(QStringLiteral("Label"), j));
         Label.at(j)->setAlignment(Qt::AlignCenter);
-        Label.at(j)->setStyleSheet(QStringLiteral("color: %1").arg(kPurple.name()));
+        QPalette captionPalette = Label.at(j)->palette();
+        captionPalette.setColor(QPalette::WindowText, kPurple);
+        Label.at(j)->setPalette(captionPalette);
         Label.at(j)->setGeometry(ToPixels(layout::PlatformCaption(j)));
     }
     for (PlatformIndex j = 0; j < kPlatforms; ++j) {

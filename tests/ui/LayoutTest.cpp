@@ -93,6 +93,8 @@ void LayoutTest::colours() {
     QCOMPARE(window.findChild<QLabel*>("lblTime")->palette().color(QPalette::Window), QColor(255, 255, 192));
     QCOMPARE(window.findChild<QListWidget*>("List1")->palette().color(QPalette::Text), QColor(64, 0, 0));
     QCOMPARE(window.findChild<QLabel*>("Label_1")->text(), QStringLiteral("2"));
+    QCOMPARE(window.findChild<QLabel*>("Label_2")->palette().color(QPalette::WindowText),
+             QColor(128, 0, 128));
     QVERIFY(window.findChild<QLabel*>("lblTime")->text().isEmpty());
 }
 
