@@ -16,8 +16,13 @@ const QString kFamily = QStringLiteral("MS Sans Serif");
 
 QFont GameFont(double points) {
     // Liberation Sans first: its widths are closest to the classic face, so captions fit as designed.
-    QFont::insertSubstitutions(kFamily, QStringList{QStringLiteral("Liberation Sans"),
-                                                    QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+    static const bool substituted = [] {
+        QFont::insertSubstitutions(kFamily,
+                                   QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                                               QStringLiteral("DejaVu Sans")});
+        return true;
+    }();
+    static_cast<void>(substituted);
     QFont font(kFamily);
     font.setStyleHint(QFont::SansSerif);
     font.setBold(true);

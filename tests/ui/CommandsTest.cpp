@@ -112,10 +112,7 @@ void CommandsTest::startOverInTheMiddleOfAGame() {
     LoadedWindow game(kFiveRings);
     auto& window = game.window();
     auto* list = window.findChild<QListWidget*>("List1");
-    QTest::mousePress(window.findChild<QWidget*>("Peg_0"), Qt::LeftButton);
-    QTest::mouseRelease(window.findChild<QWidget*>("Peg_0"), Qt::LeftButton, {},
-                        window.findChild<QWidget*>("Peg_0")->mapFromGlobal(
-                            window.findChild<QWidget*>("Peg_2")->mapToGlobal(QPoint(5, 5))));
+    tornela::test::Drag(window.findChild<QWidget*>("Peg_0"), window.findChild<QWidget*>("Peg_2"));
     QCOMPARE(list->count(), 1);
     Tick(game, 10);
 
@@ -140,10 +137,7 @@ void CommandsTest::startOverInTheMiddleOfAGame() {
 void CommandsTest::hintAndAboutChangeNothing() {
     LoadedWindow game(kFiveRings);
     auto& window = game.window();
-    QTest::mousePress(window.findChild<QWidget*>("Peg_0"), Qt::LeftButton);
-    QTest::mouseRelease(window.findChild<QWidget*>("Peg_0"), Qt::LeftButton, {},
-                        window.findChild<QWidget*>("Peg_0")->mapFromGlobal(
-                            window.findChild<QWidget*>("Peg_1")->mapToGlobal(QPoint(5, 5))));
+    tornela::test::Drag(window.findChild<QWidget*>("Peg_0"), window.findChild<QWidget*>("Peg_1"));
     Tick(game, 3);
     const auto board = window.GameBoard();
 

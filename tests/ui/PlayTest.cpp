@@ -9,6 +9,7 @@
 #include "TestSupport.h"
 
 using tornela::PictureBox;
+using tornela::test::Drag;
 using tornela::test::kFiveRings;
 using tornela::test::LoadedWindow;
 
@@ -22,18 +23,7 @@ QWidget* Element(LoadedWindow& game, const QString& name) {
     return element;
 }
 
-/// A point where the element shows: a base area only shows in its corners, around peg and rings.
-QPoint VisiblePoint(const QWidget* element) {
-    return element->objectName().startsWith("Stolva") ? QPoint(3, 3) : element->rect().center();
-}
-
-/// Presses on `from` and releases over `over`, both events sent to `from` as Qt does.
-void Drag(QWidget* from, QWidget* over, Qt::MouseButton button = Qt::LeftButton) {
-    QTest::mousePress(from, button, {}, VisiblePoint(from));
-    QTest::mouseRelease(from, button, {}, from->mapFromGlobal(over->mapToGlobal(VisiblePoint(over))));
-}
-
-/// Top and height in twips of a board ring element, back from pixels.
+/// Top and height in pixels of a board ring element.
 QPair<int, int> TopAndHeight(LoadedWindow& game, int ring, int platform) {
     const QRect box = Element(game, QStringLiteral("Ring%1_%2").arg(ring).arg(platform))->geometry();
     return {box.top(), box.height()};

@@ -31,4 +31,18 @@ LoadedWindow::LoadedWindow(const QByteArray& prIniBytes) : folder_(prIniBytes) {
     }
 }
 
+namespace {
+
+QPoint VisiblePoint(const QWidget* element) {
+    return element->objectName().startsWith(QStringLiteral("Stolva")) ? QPoint(3, 3)
+                                                                      : element->rect().center();
+}
+
+}  // namespace
+
+void Drag(QWidget* from, const QWidget* over, Qt::MouseButton button) {
+    QTest::mousePress(from, button, {}, VisiblePoint(from));
+    QTest::mouseRelease(from, button, {}, from->mapFromGlobal(over->mapToGlobal(VisiblePoint(over))));
+}
+
 }  // namespace tornela::test

@@ -1,7 +1,7 @@
 #pragma once
 
-// Shared fixture pieces for the window tests: a ring set file in a scratch working directory and
-// a recorder that stands in for the message boxes.
+// Shared fixture pieces for the window tests: a ring set file in a scratch working directory, a
+// recorder that stands in for the message boxes, and a drag as Qt delivers it.
 
 #include <QDir>
 #include <QString>
@@ -53,6 +53,11 @@ private:
     std::unique_ptr<TornelaWindow> window_;
     std::vector<ShownMessage> messages_;
 };
+
+/// Presses a mouse button on `from` and releases it over `over`, both events sent to `from` as Qt
+/// does, each at a point where its element shows: a base area only in its corners, around peg and
+/// rings.
+void Drag(QWidget* from, const QWidget* over, Qt::MouseButton button = Qt::LeftButton);
 
 /// The sample five-ring set: Кр, Ор, Жл, Зл, Гл with CR LF line ends.
 inline const QByteArray kFiveRings("\xCA\xF0\r\n\xCE\xF0\r\n\xC6\xEB\r\n\xC7\xEB\r\n\xC3\xEB\r\n");
