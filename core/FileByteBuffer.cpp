@@ -1,27 +1,44 @@
 #include "FileByteBuffer.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "RingSet.h"
 #include "SystemError.h"
 
 namespace tornela {
 
-namespace {
-constexpr std::size_t kBufferBytes = std::size_t{64} * 1024;
-}  // namespace
-
-FileByteBuffer::FileByteBuffer(std::FILE& file) : file_(file), buffer_(kBufferBytes) {
-    // Our buffer is the only one the bytes need to pass through.
-    std::setvbuf(&file_, nullptr, _IONBF, 0);
-}
+FileByteBuffer::FileByteBuffer(int descriptor, std::size_t byteLimit) noexcept
+    : descriptor_(descriptor), bytesLeft_(byteLimit) {}
 
 FileByteBuffer::int_type FileByteBuffer::underflow() {
-    const std::size_t got = std::fread(buffer_.data(), 1, buffer_.size(), &file_);
-    if (got == 0) {
-        if (std::ferror(&file_) != 0) {
-            readError_ = LastSystemError();
-        }
+    if (readError_) {
         return traits_type::eof();
     }
-    setg(buffer_.data(), buffer_.data(), buffer_.data() + got);
+    // Always a whole buffer: some /proc files refuse reads of other sizes, and a read that brings
+    // more than the limit has left is what tells a longer file from one that ends at the limit.
+    ssize_t got = 0;
+    do {
+        got = ::read(descriptor_, buffer_.data(), buffer_.size());
+    } while (got < 0 && errno == EINTR);
+    if (got < 0) {
+        const std::error_code failure = LastSystemError();
+        readError_ = failure == std::errc::operation_would_block
+                         ? make_error_code(RingSetErrc::ReadWouldBlock)
+                         : failure;
+        return traits_type::eof();
+    }
+    const auto count = static_cast<std::size_t>(got);
+    if (count > bytesLeft_) {
+        readError_ = make_error_code(RingSetErrc::PastByteLimit);
+        return traits_type::eof();
+    }
+    if (count == 0) {
+        return traits_type::eof();
+    }
+    bytesLeft_ -= count;
+    setg(buffer_.data(), buffer_.data(), buffer_.data() + count);
     return traits_type::to_int_type(*gptr());
 }
 

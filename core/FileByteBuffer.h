@@ -1,31 +1,35 @@
 #pragma once
 
-// The bytes of an open file through one fixed buffer, so a file of any size is read in constant
-// memory.
+// The bytes of an open file through one small fixed buffer, so a file of any kind is read in
+// constant memory and never for ever.
 
-#include <cstdio>
+#include <array>
+#include <cstddef>
 #include <streambuf>
 #include <system_error>
-#include <vector>
 
 namespace tornela {
 
-/// A read failure ends the bytes as the end of the file would and is kept for the owner of the file
-/// to report, since whoever reads the bytes knows nothing of files.
+/// Reads a file descriptor opened with O_NONBLOCK, up to a byte limit. A failed read, a read that
+/// would block (RingSetErrc::ReadWouldBlock) or bytes past the limit (RingSetErrc::PastByteLimit)
+/// end the bytes as the end of the file would, and the reason is kept for the owner of the file to
+/// report, since whoever reads the bytes knows nothing of files.
 class FileByteBuffer : public std::streambuf {
 public:
-    explicit FileByteBuffer(std::FILE& file);
+    /// Reads `descriptor`, which stays open and owned by the caller.
+    FileByteBuffer(int descriptor, std::size_t byteLimit) noexcept;
 
-    /// The reason the last read failed; empty while every read succeeded.
+    /// Why the bytes ended early; empty while every read succeeded.
     [[nodiscard]] std::error_code ReadError() const noexcept { return readError_; }
 
 protected:
     int_type underflow() override;
 
 private:
-    std::FILE& file_;
-    std::vector<char> buffer_;
+    int descriptor_;
+    std::size_t bytesLeft_;
     std::error_code readError_;
+    std::array<char, 4096> buffer_{};
 };
 
 }  // namespace tornela

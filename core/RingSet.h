@@ -40,7 +40,19 @@ private:
 };
 
 /// Reasons of our own that the system has no error number for.
-enum class RingSetErrc { NotARegularFile = 1 };
+enum class RingSetErrc {
+    NotARegularFile = 1,
+    /// A symbolic link whose target does not exist, which the system reports as a missing file.
+    LinkLeadsNowhere,
+    /// The file goes on past kRingSetByteLimit, as a device or a /proc file may for ever.
+    PastByteLimit,
+    /// Reading would wait for bytes that may never come.
+    ReadWouldBlock,
+};
+
+/// No ring set is anywhere near this long (ten codes take a few dozen bytes); a longer file is
+/// refused rather than read on, since it may never end.
+inline constexpr std::size_t kRingSetByteLimit = std::size_t{1} << 20U;
 [[nodiscard]] std::error_code make_error_code(RingSetErrc errc) noexcept;
 
 /// Reads the items of a ring set file from raw Windows-1251 bytes: the first ten items become the
@@ -48,8 +60,9 @@ enum class RingSetErrc { NotARegularFile = 1 };
 /// where they are read, in RingSet.cpp.
 [[nodiscard]] RingSet ReadRingSet(std::istream& bytes);
 
-/// Reads pr.ini (by default from the working directory). Throws RingSetFileError when the
-/// file is missing, is not a regular file, or cannot be opened or read.
+/// Reads pr.ini (by default from the working directory) without ever waiting on it. Throws
+/// RingSetFileError when the file is missing, is not a regular file, is longer than
+/// kRingSetByteLimit, would block, or cannot be opened or read.
 [[nodiscard]] RingSet LoadRingSet(const std::filesystem::path& file = "pr.ini");
 
 }  // namespace tornela

@@ -15,6 +15,12 @@ public:
         switch (static_cast<RingSetErrc>(condition)) {
             case RingSetErrc::NotARegularFile:
                 return "not a regular file";
+            case RingSetErrc::LinkLeadsNowhere:
+                return "symbolic link to nothing";
+            case RingSetErrc::PastByteLimit:
+                return "longer than " + std::to_string(kRingSetByteLimit) + " bytes";
+            case RingSetErrc::ReadWouldBlock:
+                return "reading would block";
         }
         return "unknown ring set error " + std::to_string(condition);
     }

@@ -1,6 +1,10 @@
-#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdint>
 #include <istream>
-#include <memory>
+#include <limits>
 
 #include "FileByteBuffer.h"
 #include "RingSet.h"
@@ -10,44 +14,89 @@ namespace tornela {
 
 namespace {
 
-struct FileCloser {
-    void operator()(std::FILE* file) const noexcept { std::fclose(file); }
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int descriptor) noexcept : descriptor_(descriptor) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    FileDescriptor(FileDescriptor&&) = delete;
+    FileDescriptor& operator=(FileDescriptor&&) = delete;
+    ~FileDescriptor() { ::close(descriptor_); }
+
+    [[nodiscard]] int Get() const noexcept { return descriptor_; }
+
+private:
+    int descriptor_;
 };
-using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
+
+// Where the player should look for the file. The file itself is opened by the name it was given,
+// relative to the working directory, which works at any depth; only this text needs the full
+// path. current_path() asks getcwd to allocate the text, and glibc then walks the folders itself
+// when the kernel cannot return a path longer than a page, so even a very deep folder is named.
+std::filesystem::path ShownPath(const std::filesystem::path& file) {
+    std::error_code failure;
+    std::filesystem::path shown = std::filesystem::absolute(file, failure);
+    return failure ? file : shown;
+}
+
+// The system reports a link to nothing as a missing file, which misleads a player who sees the
+// link listed in the folder.
+std::error_code OpenFailure(const std::filesystem::path& file) {
+    const std::error_code failure = LastSystemError();
+    struct stat link {};
+    if (failure == std::errc::no_such_file_or_directory && ::lstat(file.c_str(), &link) == 0 &&
+        S_ISLNK(link.st_mode)) {
+        return make_error_code(RingSetErrc::LinkLeadsNowhere);
+    }
+    return failure;
+}
+
+// Only a regular file within the byte limit is read. The descriptor is checked, not the name, so
+// that what is checked is what is read.
+std::error_code Unreadable(const struct stat& status) {
+    if (S_ISDIR(status.st_mode)) {
+        return std::make_error_code(std::errc::is_a_directory);
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return make_error_code(RingSetErrc::NotARegularFile);
+    }
+    // /proc files report a size of 0 whatever they hold; for them the reader counts the bytes.
+    if (static_cast<std::uintmax_t>(status.st_size) > kRingSetByteLimit) {
+        return make_error_code(RingSetErrc::PastByteLimit);
+    }
+    return {};
+}
 
 }  // namespace
 
 RingSet LoadRingSet(const std::filesystem::path& file) {
-    std::error_code failure;
-    // The player is shown where the file was looked for, which a bare "pr.ini" would not tell.
-    const std::filesystem::path shownPath = std::filesystem::absolute(file, failure);
-    if (failure) {
-        throw RingSetFileError(file, failure);
+    // Non-blocking, so that neither opening a named pipe nor reading a file such as /proc/kmsg
+    // waits for a writer that may never come.
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    // Each reason is taken before ShownPath runs, whose getcwd may overwrite errno.
+    if (descriptor < 0) {
+        const std::error_code reason = OpenFailure(file);
+        throw RingSetFileError(ShownPath(file), reason);
+    }
+    const FileDescriptor handle(descriptor);
+    struct stat status {};
+    if (::fstat(handle.Get(), &status) != 0) {
+        const std::error_code reason = LastSystemError();
+        throw RingSetFileError(ShownPath(file), reason);
+    }
+    if (const std::error_code reason = Unreadable(status)) {
+        throw RingSetFileError(ShownPath(file), reason);
     }
 
-    // Only a regular file is opened: a named pipe would hold up the start until someone wrote to it,
-    // and a device such as /dev/zero never ends. status() follows symbolic links, so a link to such
-    // a file is refused as well.
-    const std::filesystem::file_status status = std::filesystem::status(shownPath, failure);
-    if (failure) {
-        throw RingSetFileError(shownPath, failure);
-    }
-    if (std::filesystem::is_directory(status)) {
-        throw RingSetFileError(shownPath, std::make_error_code(std::errc::is_a_directory));
-    }
-    if (!std::filesystem::is_regular_file(status)) {
-        throw RingSetFileError(shownPath, make_error_code(RingSetErrc::NotARegularFile));
-    }
-
-    const FileHandle handle(std::fopen(shownPath.c_str(), "rb"));
-    if (!handle) {
-        throw RingSetFileError(shownPath, LastSystemError());
-    }
-    FileByteBuffer buffer(*handle);
+    FileByteBuffer buffer(handle.Get(), kRingSetByteLimit);
     std::istream bytes(&buffer);
     RingSet rings = ReadRingSet(bytes);
+    // The file must also end within the limit, however early its rings came: a file that reports
+    // no size, such as /proc/kmsg with the kernel's messages and then a wait for the next one,
+    // would otherwise give a game on one start and hang or fail on the next.
+    bytes.ignore(std::numeric_limits<std::streamsize>::max());
     if (buffer.ReadError()) {
-        throw RingSetFileError(shownPath, buffer.ReadError());
+        throw RingSetFileError(ShownPath(file), buffer.ReadError());
     }
     return rings;
 }

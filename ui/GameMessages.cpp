@@ -1,6 +1,10 @@
 #include "GameMessages.h"
 
 #include <QDir>
+#include <QStringView>
+#include <array>
+#include <cstddef>
+#include <system_error>
 
 #include "RingSet.h"
 
@@ -10,18 +14,40 @@ namespace {
 
 const QChar kLineBreak(u'\r');
 
+struct ReasonRow {
+    std::error_condition reason;
+    QStringView text;
+};
+
+std::error_condition Own(RingSetErrc reason) { return make_error_code(reason).default_error_condition(); }
+
+static_assert(kRingSetByteLimit == std::size_t{1} << 20U, "the text of PastByteLimit names the limit");
+
+// Every reason a player can meet, in the player's words; the system's own text, in English, is
+// left for the rare rest.
 QString ReasonText(std::error_code reason) {
-    if (reason == make_error_code(RingSetErrc::NotARegularFile)) {
-        return QStringLiteral("это не обычный файл (канал, устройство или сокет).");
-    }
-    if (reason == std::errc::no_such_file_or_directory) {
-        return QStringLiteral("такого файла нет.");
-    }
-    if (reason == std::errc::is_a_directory) {
-        return QStringLiteral("это папка, а не файл.");
-    }
-    if (reason == std::errc::permission_denied) {
-        return QStringLiteral("нет прав на чтение файла.");
+    static const std::array<ReasonRow, 10> kReasons{{
+        {std::errc::no_such_file_or_directory, u"такого файла нет."},
+        {std::errc::is_a_directory, u"это папка, а не файл."},
+        {Own(RingSetErrc::NotARegularFile), u"это не обычный файл (канал, устройство или сокет)."},
+        {std::errc::permission_denied, u"нет прав на чтение файла."},
+        {Own(RingSetErrc::LinkLeadsNowhere),
+         u"это ссылка, которая никуда не ведёт: файла, на который она указывает, нет."},
+        {std::errc::too_many_symbolic_link_levels,
+         u"это ссылка, которая ведёт по кругу: прямо или через другие ссылки она указывает сама на "
+         u"себя."},
+        {std::errc::filename_too_long, u"слишком длинное имя файла или пути к нему."},
+        {Own(RingSetErrc::PastByteLimit),
+         u"файл не кончается или слишком длинный: в нём больше 1 МБ, а набор колец занимает "
+         u"несколько десятков байт."},
+        {Own(RingSetErrc::ReadWouldBlock),
+         u"файл не кончается: чтение из него ждёт данных, которые могут не прийти никогда."},
+        {std::errc::io_error, u"ошибка ввода-вывода: система не смогла прочитать файл."},
+    }};
+    for (const ReasonRow& row : kReasons) {
+        if (reason == row.reason) {
+            return row.text.toString();
+        }
     }
     return QStringLiteral("системная ошибка: %1.").arg(QString::fromStdString(reason.message()));
 }

@@ -2,7 +2,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -72,8 +74,55 @@ TEST_F(WorkingDirectoryTest, ReportsWhereInFullItLookedForPrIni) {
     }
 }
 
-const std::error_condition kNotARegularFile =
-    make_error_code(RingSetErrc::NotARegularFile).default_error_condition();
+// A folder whose full path is longer than the system takes in one name (4,096 bytes): 18 nested
+// folders of 250 characters, entered one by one.
+class DeepFolderTest : public WorkingDirectoryTest {
+protected:
+    void SetUp() override {
+        WorkingDirectoryTest::SetUp();
+        for (char letter = 'a'; letter < 'a' + 18; ++letter) {
+            const fs::path folder(std::string(250, letter));
+            fs::create_directory(folder);
+            fs::current_path(folder);
+            deep /= folder;
+        }
+    }
+
+    // The scratch directory cannot remove a tree this deep by its full paths, so it is taken down
+    // from the inside.
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove("pr.ini", ignored);
+        for (auto folder = deep.end(); folder != deep.begin();) {
+            fs::current_path("..");
+            fs::remove(*--folder, ignored);
+        }
+        WorkingDirectoryTest::TearDown();
+    }
+
+    fs::path deep;
+};
+
+TEST_F(DeepFolderTest, ReadsPrIniThereAndNamesAMissingOneInFull) {
+    const fs::path expected = fs::canonical(scratch.Path()) / deep / "pr.ini";
+    ASSERT_GT(expected.native().size(), std::size_t{4500});
+    try {
+        static_cast<void>(LoadRingSet());
+        FAIL() << "a missing pr.ini was loaded";
+    } catch (const RingSetFileError& error) {
+        EXPECT_EQ(error.Path(), expected);
+        EXPECT_EQ(error.Reason(), std::errc::no_such_file_or_directory);
+    }
+    std::ofstream("pr.ini", std::ios::binary) << kRedBytes << "\r\n" << kOrangeBytes;
+    EXPECT_EQ(CodesOf(LoadRingSet()), (std::vector<std::string>{"Кр", "Ор"}));
+}
+
+std::error_condition OwnReason(RingSetErrc reason) {
+    return make_error_code(reason).default_error_condition();
+}
+
+const std::error_condition kNotARegularFile = OwnReason(RingSetErrc::NotARegularFile);
+const std::error_condition kPastByteLimit = OwnReason(RingSetErrc::PastByteLimit);
 
 struct RefusalCase {
     std::string name;
@@ -88,8 +137,8 @@ protected:
     ScratchDirectory scratch;
 };
 
-// Anything but a regular file is refused before it is opened: a named pipe would block the start and
-// a device could feed bytes for ever.
+// Anything but a regular file within the byte limit is refused before a byte of it is read: a named
+// pipe would block the start and a device could feed bytes for ever.
 TEST_P(RingSetFileRefusal, GivesTheReasonAndTheFullPath) {
     const fs::path file = GetParam().make(scratch);
     EXPECT_EQ(RefusalOf(file), GetParam().reason);
@@ -120,7 +169,20 @@ fs::path LinkToEndlessDevice(const ScratchDirectory& scratch) { return LinkTo(sc
 fs::path LinkToRandomDevice(const ScratchDirectory& scratch) { return LinkTo(scratch, "/dev/urandom"); }
 fs::path LinkToDirectory(const ScratchDirectory& scratch) { return LinkTo(scratch, "/"); }
 fs::path DanglingLink(const ScratchDirectory& scratch) { return LinkTo(scratch, scratch.Path() / "missing"); }
+fs::path LinkLoop(const ScratchDirectory& scratch) { return LinkTo(scratch, "pr.ini"); }
+fs::path LinkToLongName(const ScratchDirectory& scratch) { return LinkTo(scratch, std::string(300, 'a')); }
 fs::path Device(const ScratchDirectory& /*scratch*/) { return "/dev/null"; }
+
+// Sparse, so that they take no room on the disk.
+fs::path OfSize(const ScratchDirectory& scratch, std::uintmax_t bytes) {
+    fs::path file = scratch.Write("pr.ini", kRedBytes);
+    fs::resize_file(file, bytes);
+    return file;
+}
+fs::path JustPastTheLimit(const ScratchDirectory& scratch) { return OfSize(scratch, kRingSetByteLimit + 1); }
+fs::path EightGibibytes(const ScratchDirectory& scratch) { return OfSize(scratch, std::uintmax_t{8} << 30U); }
+// Its size shows as 0, as for every /proc file; read, it would go on for hundreds of gibibytes.
+fs::path LinkToPageMap(const ScratchDirectory& scratch) { return LinkTo(scratch, "/proc/self/pagemap"); }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, RingSetFileRefusal,
@@ -131,8 +193,19 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"LinkToEndlessDevice", LinkToEndlessDevice, kNotARegularFile},
                       RefusalCase{"LinkToRandomDevice", LinkToRandomDevice, kNotARegularFile},
                       RefusalCase{"LinkToDirectory", LinkToDirectory, std::errc::is_a_directory},
-                      RefusalCase{"DanglingLink", DanglingLink, std::errc::no_such_file_or_directory}),
+                      RefusalCase{"DanglingLink", DanglingLink, OwnReason(RingSetErrc::LinkLeadsNowhere)},
+                      RefusalCase{"LinkLoop", LinkLoop, std::errc::too_many_symbolic_link_levels},
+                      RefusalCase{"LinkToLongName", LinkToLongName, std::errc::filename_too_long},
+                      RefusalCase{"JustPastTheLimit", JustPastTheLimit, kPastByteLimit},
+                      RefusalCase{"EightGibibytes", EightGibibytes, kPastByteLimit},
+                      RefusalCase{"LinkToPageMap", LinkToPageMap, kPastByteLimit}),
     test::CaseName{});
+
+TEST_F(RingSetFileTest, LoadsAFileThatEndsExactlyAtTheLimit) {
+    const fs::path file = scratch.Write("pr.ini", kRedBytes);
+    fs::resize_file(file, kRingSetByteLimit);
+    EXPECT_EQ(CodesOf(LoadRingSet(file)), std::vector<std::string>{"Кр"});
+}
 
 TEST_F(RingSetFileTest, UnreadableFileIsRefusedForWantOfPermission) {
     if (geteuid() == 0) {

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Feeds the real game pr.ini files that no player should write: things that are not files at
-# all must be refused at once with the clear error, and any bytes at all in a regular file must
-# give a game, also a 1 GiB single line, which must load in bounded memory.
+# all, links that lead nowhere and files that never end or go on past 1 MiB must be refused at
+# once with the clear error and its reason; any bytes at all in a regular file within 1 MiB must
+# give a game, a single line of exactly 1 MiB in bounded memory, and so must a pr.ini in a folder
+# whose path is longer than the system takes whole.
 # Usage: hostile.sh GAME_BINARY ARTIFACT_DIR
 set -euo pipefail
 
@@ -9,12 +11,17 @@ set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
 readonly BINARY=$1
-# Extra resident memory the 1 GiB line may cost over a five-line file, in KiB.
+# Extra resident memory the 1 MiB line may cost over a five-line file, in KiB.
 readonly MEMORY_ALLOWANCE_KIB=5120
 
-# played NAME: the game starts; prints its peak resident memory in KiB once the window is up.
+# The usual five rings, Кр Ор Жл Зл Гл, in Windows-1251.
+readonly FIVE_RINGS='\xca\xf0\r\n\xce\xf0\r\n\xc6\xeb\r\n\xc7\xeb\r\n\xc3\xeb\r\n'
+readonly NEVER_ENDS="файл не кончается"
+
+# played NAME [FOLDER]: the game starts (in FOLDER inside the work folder, if given); prints its
+# peak resident memory in KiB once the window is up.
 played() {
-    e2e_start_program_as_is "$BINARY"
+    e2e_start_program_as_is "$BINARY" "${2:-}"
     local task game status peak
     task=$(e2e_wait_window "$E2E_TASK_TITLE" 30)
     e2e_press_key "$task" Return
@@ -33,15 +40,34 @@ e2e_init "$2"
 e2e_start_display
 
 mkdir "$e2e_work/pr.ini"
-e2e_expect_refusal "$BINARY" "a folder"
+e2e_expect_refusal "$BINARY" "a folder" "это папка"
 mkfifo "$e2e_work/pr.ini"
-e2e_expect_refusal "$BINARY" "a named pipe"
+e2e_expect_refusal "$BINARY" "a named pipe" "это не обычный файл"
 ln -s /dev/zero "$e2e_work/pr.ini"
-e2e_expect_refusal "$BINARY" "a link to /dev/zero"
+e2e_expect_refusal "$BINARY" "a link to /dev/zero" "это не обычный файл"
 ln -s /dev/urandom "$e2e_work/pr.ini"
-e2e_expect_refusal "$BINARY" "a link to /dev/urandom"
+e2e_expect_refusal "$BINARY" "a link to /dev/urandom" "это не обычный файл"
+ln -s missing.ini "$e2e_work/pr.ini"
+e2e_expect_refusal "$BINARY" "a link that leads nowhere" "ссылка, которая никуда не ведёт"
+ln -s pr.ini "$e2e_work/pr.ini"
+e2e_expect_refusal "$BINARY" "a link to itself" "ведёт по кругу"
+# Its size shows as 0; read, it would go on for hundreds of gibibytes.
+ln -s /proc/self/pagemap "$e2e_work/pr.ini"
+e2e_expect_refusal "$BINARY" "a link to /proc/self/pagemap" "$NEVER_ENDS"
+# Sparse files, which take no room on the disk.
+truncate -s 8G "$e2e_work/pr.ini"
+e2e_expect_refusal "$BINARY" "an 8 GiB file" "$NEVER_ENDS"
+printf '\xca\xf0' >"$e2e_work/pr.ini"
+truncate -s 1G "$e2e_work/pr.ini"
+e2e_expect_refusal "$BINARY" "a 1 GiB single line" "$NEVER_ENDS"
+# Reading the kernel's messages waits for the next one; only root may open them.
+if [[ $(id -u) == 0 && -r /proc/kmsg ]]; then
+    ln -s /proc/kmsg "$e2e_work/pr.ini"
+    e2e_expect_refusal "$BINARY" "a link to /proc/kmsg" "$NEVER_ENDS"
+fi
 
-printf '\xca\xf0\r\n\xce\xf0\r\n\xc6\xeb\r\n\xc7\xeb\r\n\xc3\xeb\r\n' >"$e2e_work/pr.ini"
+# shellcheck disable=SC2059  # the ring set is a format: it carries the byte escapes
+printf "$FIVE_RINGS" >"$e2e_work/pr.ini"
 usual=$(played "the usual five rings")
 printf 'Кр\r\nОр\r\n' >"$e2e_work/pr.ini"
 played "a UTF-8 file" >/dev/null
@@ -49,9 +75,21 @@ printf '\xef\xbb\xbf\xca\xf0\r\n' >"$e2e_work/pr.ini"
 played "a byte-order mark" >/dev/null
 head -c 65536 /dev/urandom >"$e2e_work/pr.ini"
 played "random bytes" >/dev/null
-# A sparse file: one line of 1 GiB of zero bytes that takes no room on the disk.
-truncate -s 1G "$e2e_work/pr.ini"
-huge=$(played "a 1 GiB single line")
-((huge - usual < MEMORY_ALLOWANCE_KIB)) ||
-    e2e_fail "the 1 GiB line cost $((huge - usual)) KiB more memory than five rings"
-echo "e2e: the 1 GiB line cost $((huge - usual)) KiB over five rings"
+printf '\xca\xf0' >"$e2e_work/pr.ini"
+truncate -s 1M "$e2e_work/pr.ini"
+longest=$(played "a single line of exactly 1 MiB")
+((longest - usual < MEMORY_ALLOWANCE_KIB)) ||
+    e2e_fail "the 1 MiB line cost $((longest - usual)) KiB more memory than five rings"
+echo "e2e: the 1 MiB line cost $((longest - usual)) KiB over five rings"
+
+# 18 nested folders of 250 characters: a path of over 4,500 bytes.
+deep=$(printf 'a%.0s' {1..250})
+for _ in {2..18}; do deep+=/$(printf 'a%.0s' {1..250}); done
+(
+    cd "$e2e_work"
+    IFS=/ read -ra names <<<"$deep"
+    for name in "${names[@]}"; do mkdir "$name" && cd "$name"; done
+    # shellcheck disable=SC2059
+    printf "$FIVE_RINGS" >pr.ini
+)
+played "the five rings in a folder 4.5 KB deep" "$deep" >/dev/null

@@ -114,18 +114,21 @@ e2e_start_program() {
     e2e_start_program_as_is "$1"
 }
 
-# e2e_start_program_as_is BINARY: starts the game in the work folder with whatever pr.ini is
-# there, if any.
+# e2e_start_program_as_is BINARY [FOLDER]: starts the game in the work folder, or in FOLDER
+# inside it, with whatever pr.ini is there, if any. FOLDER is entered one name at a time, so it
+# may be deeper than a path the system takes whole.
 # A small shell stays with the game to write down its exit status when it ends, so that any
 # shell, a command substitution too, can read the status: only the parent of a process can wait
 # for it, and a shell that is not its parent would get no status at all.
 e2e_start_program_as_is() {
-    local binary=$1
+    local binary=$1 names name
     [[ -x "$binary" ]] || e2e_fail "no program at $binary"
+    IFS=/ read -ra names <<<"${2:-}"
     mkdir -p -m 700 "$e2e_work/runtime"
     rm -f "$e2e_work/program.pid" "$e2e_work/program.status"
     (
         cd "$e2e_work"
+        for name in "${names[@]}"; do cd "$name"; done
         QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$e2e_work/runtime" "$binary" &
         echo $! >"$e2e_work/program.pid"
         status=0
@@ -213,19 +216,23 @@ e2e_pixel() {
     "$E2E_CONVERT" "$1" -format "%[hex:p{$2,$3}]" info: | cut -c1-6
 }
 
-# e2e_expect_refusal BINARY WHAT: starts the game with the pr.ini in the work folder, which it
-# must refuse: one error box, no game window, the file named on standard error and a failing
-# exit status. Removes the pr.ini afterwards.
+# e2e_expect_refusal BINARY WHAT [REASON]: starts the game with the pr.ini in the work folder,
+# which it must refuse: one error box, no game window, the file named on standard error (and the
+# REASON text, if given) and a failing exit status. Prints how long the box took to appear.
+# Removes the pr.ini afterwards.
 e2e_expect_refusal() {
+    local box status started=$EPOCHREALTIME
     e2e_start_program_as_is "$1"
-    local box status
     box=$(e2e_wait_window "$E2E_ERROR_TITLE" 10)
+    local appeared=$EPOCHREALTIME
     e2e_screenshot "refused-$(echo "$2" | tr -c '[:alnum:]' -)" >/dev/null
     e2e_window_absent "$E2E_GAME_TITLE" || e2e_fail "$2: a game window is shown"
     e2e_press_key "$box" Return
     status=$(e2e_exit_status)
     [[ $status != 0 ]] || e2e_fail "$2: the game ended with status 0"
     grep -q "$e2e_work/pr.ini" "$e2e_work/program.log" || e2e_fail "$2: the error does not name the file"
+    grep -qF "${3:-}" "$e2e_work/program.log" || e2e_fail "$2: the error does not say «$3»"
     rm -rf "$e2e_work/pr.ini"
-    echo "e2e: $2 refused"
+    echo "e2e: $2 refused, the error box after $(awk -v from="$started" -v to="$appeared" \
+        'BEGIN { printf "%.2f", to - from }') s"
 }
