@@ -3,10 +3,7 @@
 // in a fresh game and after as many moves as long games make, since every move adds to the log.
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QListWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <array>
 
@@ -44,14 +41,9 @@ void WindowBenchmark::pressAndRelease_data() {
 
 void WindowBenchmark::pressAndRelease() {
     QFETCH(int, movesBefore);
-    // The game reads pr.ini from the working directory: give it a copy of the sample there.
-    const QTemporaryDir folder;
-    QVERIFY(QFile::copy(QStringLiteral(TORNELA_SAMPLE_RING_SET), folder.filePath(QStringLiteral("pr.ini"))));
-    QVERIFY(QDir::setCurrent(folder.path()));
-
     tornela::TornelaWindow window;
     window.SetMessagePresenter([](const QString&, const QString&) {});
-    window.Load();
+    window.Load(TORNELA_SAMPLE_RING_SET);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const std::array<QWidget*, 2> pegs{window.findChild<QWidget*>(QStringLiteral("Peg_0")),
@@ -67,7 +59,7 @@ void WindowBenchmark::pressAndRelease() {
         move();
     }
     QBENCHMARK { move(); }
-    QCOMPARE(window.GameBoard().MoveCount, moves);
+    QCOMPARE(window.CurrentGame().GameBoard().MoveCount, moves);
     QCOMPARE(window.findChild<QListWidget*>(QStringLiteral("List1"))->count(), moves);
 }
 

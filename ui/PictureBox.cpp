@@ -6,8 +6,9 @@
 
 namespace tornela {
 
-PictureBox::PictureBox(QWidget* parent, const QString& objectName, bool bordered, PlatformIndex platform)
-    : QWidget(parent), bordered_(bordered), platform_(platform) {
+PictureBox::PictureBox(Border border, QWidget* parent, const QString& objectName,
+                       std::optional<PlatformIndex> platform)
+    : QWidget(parent), border_(border), platform_(platform) {
     setObjectName(objectName);
     // Every pixel is painted here, so Qt need not clear the background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -32,7 +33,7 @@ void PictureBox::paintEvent(QPaintEvent* /*event*/) {
     if (!picture_.isNull()) {
         painter.drawPixmap(0, 0, picture_);
     }
-    if (bordered_) {
+    if (border_ == Border::Thin) {
         // Half a pixel in, so the one-pixel line lies inside the element at any device pixel ratio.
         painter.setPen(QPen(Qt::black, 1));
         painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
@@ -40,15 +41,15 @@ void PictureBox::paintEvent(QPaintEvent* /*event*/) {
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {
-    if (platform_ == kNoPlatform) {
+    if (!platform_) {
         event->ignore();
         return;
     }
-    emit Pressed(platform_);
+    emit Pressed(*platform_);
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
-    if (platform_ == kNoPlatform) {
+    if (!platform_) {
         event->ignore();
         return;
     }

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QPixmap>
 #include <QWidget>
+#include <optional>
 
 #include "Board.h"
 
@@ -16,13 +17,13 @@ class PictureBox : public QWidget {
     Q_OBJECT
 
 public:
-    /// Sentinel for elements that belong to no platform and take no part in moves.
-    static constexpr PlatformIndex kNoPlatform = -1;
+    enum class Border { None, Thin };
 
-    PictureBox(QWidget* parent, const QString& objectName, bool bordered,
-               PlatformIndex platform = kNoPlatform);
+    /// An element of `platform`, or of none: then it takes no part in moves.
+    PictureBox(Border border, QWidget* parent, const QString& objectName,
+               std::optional<PlatformIndex> platform = std::nullopt);
 
-    [[nodiscard]] PlatformIndex Platform() const { return platform_; }
+    [[nodiscard]] std::optional<PlatformIndex> Platform() const { return platform_; }
     [[nodiscard]] QColor Background() const { return background_; }
     void SetBackground(const QColor& colour);
     void SetPicture(const QPixmap& picture);
@@ -40,8 +41,8 @@ protected:
 private:
     QColor background_;
     QPixmap picture_;
-    bool bordered_;
-    PlatformIndex platform_;
+    Border border_;
+    std::optional<PlatformIndex> platform_;
 };
 
 }  // namespace tornela

@@ -1,7 +1,6 @@
 #include "TornelaWindow.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -89,11 +88,13 @@ void TornelaWindow::CreatePlatforms() {
         Label.at(j)->setGeometry(ToPixels(layout::PlatformCaption(j)));
     }
     for (PlatformIndex j = 0; j < kPlatforms; ++j) {
-        Stolva.at(j) = CreatePlatformElement(Indexed(QStringLiteral("Stolva"), j), j, face, false);
+        Stolva.at(j) =
+            CreatePlatformElement(PictureBox::Border::None, Indexed(QStringLiteral("Stolva"), j), j, face);
         Stolva.at(j)->setGeometry(ToPixels(layout::BaseArea(j)));
     }
     for (PlatformIndex j = 0; j < kPlatforms; ++j) {
-        Peg.at(j) = CreatePlatformElement(Indexed(QStringLiteral("Peg"), j), j, kLightYellow, true);
+        Peg.at(j) = CreatePlatformElement(PictureBox::Border::Thin, Indexed(QStringLiteral("Peg"), j), j,
+                                          kLightYellow);
         Peg.at(j)->setGeometry(ToPixels(layout::PegBox(j)));
         Peg.at(j)->SetPicture(pegPicture);
     }
@@ -137,19 +138,18 @@ void TornelaWindow::CreateSidePanel() {
     CmdEnd = new WrappingButton(QStringLiteral("Выход"), this, QStringLiteral("CmdEnd"));
     CmdEnd->setGeometry(ToPixels(layout::kEndButton));
 
-    connect(CmdNew, &QPushButton::clicked, this, [this] {
-        List1->clear();
-        NewGame();
-    });
+    connect(CmdNew, &QPushButton::clicked, this, &TornelaWindow::NewGame);
     connect(CmdRefer, &QPushButton::clicked, this,
-            [this] { ShowMessage(message::kHintCaption, message::HintText(ringSet_.RingCount)); });
+            [this] { ShowMessage(message::kHintCaption, message::HintText(game_.Rings().RingCount)); });
     connect(CmdAbout, &QPushButton::clicked, this,
             [this] { ShowMessage(message::kAboutCaption, message::AboutText()); });
-    connect(CmdEnd, &QPushButton::clicked, qApp, &QApplication::quit);
+    // Leaving by the button goes the close box's way: Qt ends the program when its last window
+    // closes.
+    connect(CmdEnd, &QPushButton::clicked, this, &QWidget::close);
 
     const QColor face = palette().color(QPalette::Window);
     for (int i = 1; i <= kMaxRings; ++i) {
-        Ring.at(i) = new PictureBox(this, Indexed(QStringLiteral("Ring"), i), true);
+        Ring.at(i) = new PictureBox(PictureBox::Border::Thin, this, Indexed(QStringLiteral("Ring"), i));
         Ring.at(i)->SetBackground(face);
         Ring.at(i)->setGeometry(ToPixels(layout::PreviewBox(i)));
     }
@@ -158,17 +158,17 @@ void TornelaWindow::CreateSidePanel() {
 void TornelaWindow::CreateRings() {
     for (int ring = 1; ring <= kMaxRings; ++ring) {
         for (PlatformIndex j = 0; j < kPlatforms; ++j) {
-            auto* element =
-                CreatePlatformElement(QStringLiteral("Ring%1_%2").arg(ring).arg(j), j, kLightCyan, true);
+            auto* element = CreatePlatformElement(
+                PictureBox::Border::Thin, QStringLiteral("Ring%1_%2").arg(ring).arg(j), j, kLightCyan);
             element->setGeometry(ToPixels(layout::RingBox(ring, j, ring, true)));
-            BoardRings.at(ring).at(j) = element;
+            boardRings_.at(ring).at(j) = element;
         }
     }
 }
 
-PictureBox* TornelaWindow::CreatePlatformElement(const QString& name, PlatformIndex platform,
-                                                 const QColor& background, bool bordered) {
-    auto* element = new PictureBox(this, name, bordered, platform);
+PictureBox* TornelaWindow::CreatePlatformElement(PictureBox::Border border, const QString& name,
+                                                 PlatformIndex platform, const QColor& background) {
+    auto* element = new PictureBox(border, this, name, platform);
     element->SetBackground(background);
     connect(element, &PictureBox::Pressed, this, &TornelaWindow::BeginMove);
     connect(element, &PictureBox::Released, this, &TornelaWindow::FinishDrag);
@@ -183,28 +183,32 @@ void TornelaWindow::ShowMessage(const QString& caption, const QString& text) {
     presentMessage_(caption, text);
 }
 
-void TornelaWindow::Load() {
-    ringSet_ = LoadRingSet();
+void TornelaWindow::Load(const std::filesystem::path& ringSetFile) {
+    game_.SetRingSet(LoadRingSet(ringSetFile));
     NewGame();
 }
 
 void TornelaWindow::NewGame() {
     ColourRings();
-    ResetBoard(board_, ringSet_.RingCount);
+    game_.NewGame();
+    List1->clear();
     DrawRings();
-    ShowMessage(message::kTaskCaption, message::TaskText(ringSet_.RingCount));
-    TickCount = 0;
+    ShowMessage(message::kTaskCaption, message::TaskText(game_.Rings().RingCount));
+    // The time the player spends reading the task is not part of the game: the clock starts when
+    // the box is closed, however long it stood open while the timer ticked on.
+    game_.ResetClock();
 }
 
 void TornelaWindow::ColourRings() {
-    for (int i = ringSet_.RingCount + 1; i <= kMaxRings; ++i) {
+    const RingSet& rings = game_.Rings();
+    for (int i = rings.RingCount + 1; i <= kMaxRings; ++i) {
         Ring.at(i)->hide();
     }
-    for (int i = 1; i <= ringSet_.RingCount; ++i) {
-        const QColor colour = ToQColor(ColorFromCode(ringSet_.RingCodes.at(i)));
+    for (int i = 1; i <= rings.RingCount; ++i) {
+        const QColor colour = ToQColor(ColorFromCode(rings.RingCodes.at(i)));
         Ring.at(i)->show();
         Ring.at(i)->SetBackground(colour);
-        for (PictureBox* element : BoardRings.at(i)) {
+        for (PictureBox* element : boardRings_.at(i)) {
             element->SetBackground(colour);
         }
     }
@@ -214,23 +218,22 @@ void TornelaWindow::DrawRings() {
     std::array<int, kPlatforms> stackHeight{};
     for (int ring = 1; ring <= kMaxRings; ++ring) {
         for (PlatformIndex j = 0; j < kPlatforms; ++j) {
-            const bool onPlatform = board_.Occupied.at(j).at(ring) == kFlagSet;
+            const bool onPlatform = game_.GameBoard().Occupied.at(j).at(ring) == kFlagSet;
             if (onPlatform) {
                 ++stackHeight.at(j);
             }
-            BoardRings.at(ring).at(j)->setGeometry(
+            boardRings_.at(ring).at(j)->setGeometry(
                 ToPixels(layout::RingBox(ring, j, stackHeight.at(j), onPlatform)));
         }
     }
 }
 
-void TornelaWindow::BeginMove(PlatformIndex platform) { SourcePlatform = platform; }
+void TornelaWindow::BeginMove(PlatformIndex platform) { game_.Press(platform); }
 
 void TornelaWindow::EndMove(PlatformIndex platform) {
-    TargetPlatform = platform;
-    if (const auto entry = TryMove(board_, ringSet_, SourcePlatform, TargetPlatform)) {
-        List1->addItem(QString::fromStdString(*entry));
-        QListWidgetItem* added = List1->item(static_cast<int>(board_.MoveCount - 1));
+    if (const auto row = game_.Release(platform)) {
+        List1->addItem(QString::fromStdString(game_.Log().at(*row)));
+        QListWidgetItem* added = List1->item(static_cast<int>(*row));
         List1->setCurrentItem(added);
         List1->scrollToItem(added);
     }
@@ -239,29 +242,21 @@ void TornelaWindow::EndMove(PlatformIndex platform) {
 
 void TornelaWindow::FinishDrag(QPointF globalPosition) {
     const auto* target = qobject_cast<PictureBox*>(childAt(mapFromGlobal(globalPosition).toPoint()));
-    if (target != nullptr && target->Platform() != PictureBox::kNoPlatform) {
-        EndMove(target->Platform());
+    if (target != nullptr && target->Platform()) {
+        EndMove(*target->Platform());
     }
 }
 
-void TornelaWindow::Tick() {
-    ++TickCount;
-    ShownSeconds = TickCount - 1;
-    lblTime->setText(ClockText(ShownSeconds));
-}
+void TornelaWindow::Tick() { lblTime->setText(ClockText(game_.Tick())); }
 
 void TornelaWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    // A resize from outside springs back: the board has one size.
+    // Window managers keep the window at its fixed size; without one, a resize from outside
+    // happens all the same and is undone here, since the board has one size.
     const QSize fixed = minimumSize();
     if (event->size() != fixed) {
         resize(fixed);
     }
-}
-
-void TornelaWindow::closeEvent(QCloseEvent* event) {
-    event->accept();
-    QApplication::quit();
 }
 
 }  // namespace tornela

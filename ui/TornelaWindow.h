@@ -1,14 +1,16 @@
 #pragma once
 
-// The game's one window. It owns the whole game state and turns the player's presses, releases
-// and clicks into calls of the puzzle core.
+// The game's one window. It owns the game and is its drawing and input: the player's presses,
+// releases and clicks become calls of the game, and what the game holds is shown in the elements.
 
 #include <QWidget>
 #include <array>
-#include <cstdint>
+#include <filesystem>
 #include <functional>
 
 #include "Board.h"
+#include "Game.h"
+#include "PictureBox.h"
 #include "RingSet.h"
 
 class QLabel;
@@ -17,8 +19,6 @@ class QPushButton;
 class QTimer;
 
 namespace tornela {
-
-class PictureBox;
 
 class TornelaWindow : public QWidget {
     Q_OBJECT
@@ -30,15 +30,14 @@ public:
     /// Lays out every element and starts the clock; the window is not shown yet.
     explicit TornelaWindow(QWidget* parent = nullptr);
 
-    /// Reads pr.ini from the working directory and starts the first game. Throws RingSetFileError.
-    void Load();
+    /// Reads the ring set and starts the first game; the game reads pr.ini from its working
+    /// directory. Throws RingSetFileError.
+    void Load(const std::filesystem::path& ringSetFile = "pr.ini");
 
     /// Lets tests watch the messages instead of answering real message boxes.
     void SetMessagePresenter(MessagePresenter presenter);
 
-    [[nodiscard]] const RingSet& Rings() const { return ringSet_; }
-    [[nodiscard]] const Board& GameBoard() const { return board_; }
-    [[nodiscard]] std::int64_t Ticks() const { return TickCount; }
+    [[nodiscard]] const Game& CurrentGame() const { return game_; }
 
 public slots:
     /// One second of the clock.
@@ -46,7 +45,6 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void NewGame();
@@ -61,17 +59,10 @@ private:
     void CreatePlatforms();
     void CreateSidePanel();
     void CreateRings();
-    PictureBox* CreatePlatformElement(const QString& name, PlatformIndex platform, const QColor& background,
-                                      bool bordered);
+    PictureBox* CreatePlatformElement(PictureBox::Border border, const QString& name, PlatformIndex platform,
+                                      const QColor& background);
 
-    // The game state.
-    RingSet ringSet_;
-    PlatformIndex SourcePlatform = 0;
-    PlatformIndex TargetPlatform = 0;
-    /// Wide enough that the clock runs on for longer than anyone plays.
-    std::int64_t TickCount = 0;
-    std::int64_t ShownSeconds = 0;
-    Board board_;
+    Game game_;
 
     // The elements.
     QLabel* lblTime = nullptr;
@@ -84,8 +75,8 @@ private:
     std::array<PictureBox*, kPlatforms> Stolva{};
     std::array<PictureBox*, kPlatforms> Peg{};
     std::array<QLabel*, kPlatforms> Label{};
-    /// BoardRings[K][j] is the element of ring K on platform j; index 0 is unused.
-    std::array<std::array<PictureBox*, kPlatforms>, kMaxRings + 1> BoardRings{};
+    /// boardRings_[K][j] is RingK_j, the element of ring K on platform j; index 0 is unused.
+    std::array<std::array<PictureBox*, kPlatforms>, kMaxRings + 1> boardRings_{};
     /// The preview column, Ring[1] (widest, at the bottom) to Ring[10]; index 0 is unused.
     std::array<PictureBox*, kMaxRings + 1> Ring{};
 

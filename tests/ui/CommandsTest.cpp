@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "ClockText.h"
 #include "PictureBox.h"
@@ -54,6 +55,8 @@ private slots:
     void startOverInTheMiddleOfAGame();
     void hintAndAboutChangeNothing();
     void timerKeepsTickingWhileARealBoxIsOpen();
+    void bothWaysOutEndTheEventLoop_data();
+    void bothWaysOutEndTheEventLoop();
 };
 
 void CommandsTest::clockTexts_data() {
@@ -85,7 +88,7 @@ void CommandsTest::clockCountsOnPastSixteenBits() {
     QCOMPARE(ClockLabel(game), QStringLiteral("9 ч. 06 мин. 06 с."));
     Tick(game, 2);
     QCOMPARE(ClockLabel(game), QStringLiteral("9 ч. 06 мин. 08 с."));
-    QCOMPARE(game.window().Ticks(), 32769);
+    QCOMPARE(game.window().CurrentGame().Ticks(), 32769);
 }
 
 void CommandsTest::startUpShowsTheTaskBeforeTheWindowAndResetsTheClock() {
@@ -94,7 +97,7 @@ void CommandsTest::startUpShowsTheTaskBeforeTheWindowAndResetsTheClock() {
     QCOMPARE(game.messages()[0].caption, QStringLiteral("Задание"));
     QCOMPARE(game.messages()[0].text, kTaskFor5);
     QVERIFY(!game.messages()[0].windowVisible);
-    QCOMPARE(game.window().Ticks(), 0);
+    QCOMPARE(game.window().CurrentGame().Ticks(), 0);
     QVERIFY(game.window().isVisible());
 }
 
@@ -122,16 +125,16 @@ void CommandsTest::startOverInTheMiddleOfAGame() {
         QCOMPARE(list->count(), 0);
         QCOMPARE(window.findChild<QWidget*>("Ring5_2")->height(), 0);
         QVERIFY(window.findChild<QWidget*>("Ring5_0")->height() > 0);
-        QCOMPARE(window.Ticks(), 10);
+        QCOMPARE(window.CurrentGame().Ticks(), 10);
         checkedDuringTask = true;
     };
     Click(game, "CmdNew");
     QVERIFY(checkedDuringTask);
     QCOMPARE(game.messages().back().caption, QStringLiteral("Задание"));
     QCOMPARE(game.messages().back().text, kTaskFor5);
-    QCOMPARE(window.Ticks(), 0);
-    QCOMPARE(window.GameBoard().MoveCount, 0);
-    QCOMPARE(window.GameBoard().PlatformCount[0], 5);
+    QCOMPARE(window.CurrentGame().Ticks(), 0);
+    QCOMPARE(window.CurrentGame().GameBoard().MoveCount, 0);
+    QCOMPARE(window.CurrentGame().GameBoard().PlatformCount[0], 5);
 }
 
 void CommandsTest::hintAndAboutChangeNothing() {
@@ -139,7 +142,7 @@ void CommandsTest::hintAndAboutChangeNothing() {
     auto& window = game.window();
     tornela::test::Drag(window.findChild<QWidget*>("Peg_0"), window.findChild<QWidget*>("Peg_1"));
     Tick(game, 3);
-    const auto board = window.GameBoard();
+    const auto board = window.CurrentGame().GameBoard();
 
     Click(game, "CmdRefer");
     Click(game, "CmdAbout");
@@ -152,15 +155,15 @@ void CommandsTest::hintAndAboutChangeNothing() {
     QCOMPARE(aboutLines.at(0), QStringLiteral("Программа \"Торнела\"."));
     QVERIFY(aboutLines.at(1).isEmpty());
     QVERIFY(!aboutLines.at(2).isEmpty() && !aboutLines.at(3).isEmpty());
-    QVERIFY(window.GameBoard().Occupied == board.Occupied);
-    QCOMPARE(window.GameBoard().MoveCount, 1);
+    QVERIFY(window.CurrentGame().GameBoard().Occupied == board.Occupied);
+    QCOMPARE(window.CurrentGame().GameBoard().MoveCount, 1);
     QCOMPARE(window.findChild<QListWidget*>("List1")->count(), 1);
-    QCOMPARE(window.Ticks(), 3);
+    QCOMPARE(window.CurrentGame().Ticks(), 3);
 }
 
 void CommandsTest::timerKeepsTickingWhileARealBoxIsOpen() {
     // The real message box this time: the clock must keep ticking inside its modal loop.
-    const tornela::test::ScratchFolder folder(kFiveRings);
+    const tornela::test::ScratchRingSet ringSet(kFiveRings);
     TornelaWindow window;
     QString caption;
     QString text;
@@ -185,13 +188,40 @@ void CommandsTest::timerKeepsTickingWhileARealBoxIsOpen() {
         }
     });
     watcher.start();
-    window.Load();
+    window.Load(ringSet.Path());
     watcher.stop();
 
     QCOMPARE(caption, QStringLiteral("Задание"));
     QCOMPARE(text.split(QChar(u'\n')), kTaskFor5.split(QChar(u'\r')));
     QCOMPARE(clockWhileOpen, (QStringList{"", "0 ч. 00 мин. 00 с.", "0 ч. 00 мин. 01 с."}));
-    QCOMPARE(window.Ticks(), 0);
+    QCOMPARE(window.CurrentGame().Ticks(), 0);
+}
+
+// The program ends when its last window closes, whichever way it was closed: the exit button goes
+// the close box's way.
+void CommandsTest::bothWaysOutEndTheEventLoop_data() {
+    QTest::addColumn<bool>("byExitButton");
+    QTest::newRow("exit button") << true;
+    QTest::newRow("close box") << false;
+}
+
+void CommandsTest::bothWaysOutEndTheEventLoop() {
+    QFETCH(bool, byExitButton);
+    LoadedWindow game(kFiveRings);
+    QTimer::singleShot(0, &game.window(), [&] {
+        if (byExitButton) {
+            Click(game, "CmdEnd");
+        } else {
+            game.window().windowHandle()->close();
+        }
+    });
+    // Only a safety net: a window that never closes would otherwise hang the test.
+    QTimer safetyNet;
+    safetyNet.setSingleShot(true);
+    QObject::connect(&safetyNet, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    safetyNet.start(10'000);
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(!game.window().isVisible());
 }
 
 QTEST_MAIN(CommandsTest)

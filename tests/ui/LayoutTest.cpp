@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 #include "PictureBox.h"
 #include "TornelaWindow.h"
@@ -63,6 +64,11 @@ void LayoutTest::clientAreaIsFixedAndSpringsBack() {
     QCOMPARE(window.size(), QSize(667, 342));
     window.resize(900, 600);
     QCOMPARE(window.size(), QSize(667, 342));
+    // As a resize from outside arrives where no window manager holds the size.
+    window.windowHandle()->resize(900, 600);
+    QCOMPARE(window.size(), QSize(667, 342));
+    QTRY_COMPARE(window.windowHandle()->size(), QSize(667, 342));
+
     QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(!(window.windowFlags() & Qt::WindowMinimizeButtonHint));
     QCOMPARE(window.windowTitle(), QStringLiteral("Торнела"));

@@ -137,7 +137,7 @@ void PlayTest::dragFromEveryKindOfElementWithAnyButton() {
 void PlayTest::refusedAndOutsideReleasesChangeNothing() {
     LoadedWindow game(kFiveRings);
     Drag(Element(game, "Ring5_0"), Element(game, "Stolva_1"));  // 01. Гл[1] - 2
-    const auto board = game.window().GameBoard();
+    const auto board = game.window().CurrentGame().GameBoard();
 
     Drag(Element(game, "Ring4_0"), Element(game, "Peg_1"));     // larger onto smaller
     Drag(Element(game, "Stolva_2"), Element(game, "Peg_0"));    // from an empty platform
@@ -152,8 +152,8 @@ void PlayTest::refusedAndOutsideReleasesChangeNothing() {
         Element(game, "List1")->mapFromGlobal(Element(game, "Peg_2")->mapToGlobal(QPoint(5, 5))));
 
     QCOMPARE(Entries(game), QStringList{"01. Гл[1] - 2"});
-    QVERIFY(game.window().GameBoard().Occupied == board.Occupied);
-    QCOMPARE(game.window().GameBoard().MoveCount, 1);
+    QVERIFY(game.window().CurrentGame().GameBoard().Occupied == board.Occupied);
+    QCOMPARE(game.window().CurrentGame().GameBoard().MoveCount, 1);
     QVERIFY(game.messages().size() == 1);  // only the task; refusals are silent
 }
 

@@ -111,7 +111,7 @@ void SoakTest::randomPlayKeepsTheBoardSoundAndMemoryFlat() {
             ++ticks;
         }
         if (press % 1000 == 0) {
-            CheckInvariants(window.GameBoard(), window.Rings().RingCount, *list);
+            CheckInvariants(window.CurrentGame().GameBoard(), window.CurrentGame().Rings().RingCount, *list);
             if (QTest::currentTestFailed()) {
                 return;
             }
@@ -127,7 +127,7 @@ void SoakTest::randomPlayKeepsTheBoardSoundAndMemoryFlat() {
         ++ticks;
     }
     QVERIFY(messagesShown > kPresses / 1000);
-    QVERIFY(window.Ticks() > 0);
+    QVERIFY(window.CurrentGame().Ticks() > 0);
 
     // AddressSanitizer keeps freed memory in quarantine, so the check means something only without it.
     if (!kAddressSanitizer && residentAfterWarmUp > 0) {

@@ -5,18 +5,18 @@
 
 namespace tornela::test {
 
-ScratchFolder::ScratchFolder(const QByteArray& prIniBytes) : previousFolder_(QDir::currentPath()) {
+ScratchRingSet::ScratchRingSet(const QByteArray& prIniBytes) {
     QFile file(folder_.filePath(QStringLiteral("pr.ini")));
     if (!file.open(QIODevice::WriteOnly) || file.write(prIniBytes) != prIniBytes.size()) {
         qFatal("cannot write the test's pr.ini");
     }
-    file.close();
-    QDir::setCurrent(folder_.path());
 }
 
-ScratchFolder::~ScratchFolder() { QDir::setCurrent(previousFolder_); }
+std::filesystem::path ScratchRingSet::Path() const {
+    return folder_.filePath(QStringLiteral("pr.ini")).toStdString();
+}
 
-LoadedWindow::LoadedWindow(const QByteArray& prIniBytes) : folder_(prIniBytes) {
+LoadedWindow::LoadedWindow(const QByteArray& prIniBytes) : ringSet_(prIniBytes) {
     window_ = std::make_unique<TornelaWindow>();
     window_->SetMessagePresenter([this](const QString& caption, const QString& text) {
         messages_.push_back({caption, text, window_->isVisible()});
@@ -24,7 +24,7 @@ LoadedWindow::LoadedWindow(const QByteArray& prIniBytes) : folder_(prIniBytes) {
             whileMessageOpen();
         }
     });
-    window_->Load();
+    window_->Load(ringSet_.Path());
     window_->show();
     if (!QTest::qWaitForWindowExposed(window_.get())) {
         qFatal("the window was never exposed");

@@ -1,12 +1,12 @@
 #pragma once
 
-// Shared fixture pieces for the window tests: a ring set file in a scratch working directory, a
-// recorder that stands in for the message boxes, and a drag as Qt delivers it.
+// Shared fixture pieces for the window tests: a ring set file in a scratch folder, a recorder
+// that stands in for the message boxes, and a drag as Qt delivers it.
 
-#include <QDir>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -21,20 +21,15 @@ struct ShownMessage {
     bool windowVisible;
 };
 
-/// A scratch working directory holding a pr.ini of the given Windows-1251 bytes, for as long as
-/// the object lives.
-class ScratchFolder {
+/// A pr.ini of the given Windows-1251 bytes in a scratch folder, for as long as the object lives.
+class ScratchRingSet {
 public:
-    explicit ScratchFolder(const QByteArray& prIniBytes);
-    ~ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    ScratchFolder(ScratchFolder&&) = delete;
-    ScratchFolder& operator=(ScratchFolder&&) = delete;
+    explicit ScratchRingSet(const QByteArray& prIniBytes);
+
+    [[nodiscard]] std::filesystem::path Path() const;
 
 private:
     QTemporaryDir folder_;
-    QString previousFolder_;
 };
 
 /// A shown window loaded from a pr.ini of the given bytes, with every message recorded instead
@@ -49,7 +44,7 @@ public:
     std::function<void()> whileMessageOpen;
 
 private:
-    ScratchFolder folder_;
+    ScratchRingSet ringSet_;
     std::unique_ptr<TornelaWindow> window_;
     std::vector<ShownMessage> messages_;
 };
