@@ -17,6 +17,9 @@ run_packages=(cmake ninja-build g++ qt6-base-dev fonts-liberation libgtest-dev l
 # dependencies.
 test_packages=("${run_packages[@]}" clang clang-14 libclang-rt-14-dev clang-format clang-tidy
     xvfb xauth xdotool openbox imagemagick x11-utils appstream dpkg-dev time)
+# wmctrl keeps another program's window above the game in the end-to-end test; D-Bus and the
+# assistive technology bus let the move benchmark run with accessibility on.
+test_packages+=(wmctrl dbus at-spi2-core)
 
 [[ $# -eq 1 ]] || usage
 case "$1" in

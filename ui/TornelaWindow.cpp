@@ -241,7 +241,9 @@ void TornelaWindow::EndMove(PlatformIndex platform) {
 }
 
 void TornelaWindow::FinishDrag(QPointF globalPosition) {
-    const auto* target = qobject_cast<PictureBox*>(childAt(mapFromGlobal(globalPosition).toPoint()));
+    // Hit-tested on the whole screen: where another program's window lies over a platform, the
+    // release is over that window, not over the platform.
+    const auto* target = qobject_cast<PictureBox*>(QApplication::widgetAt(globalPosition.toPoint()));
     if (target != nullptr && target->Platform()) {
         EndMove(*target->Platform());
     }

@@ -3,7 +3,8 @@
 # all, links that lead nowhere and files that never end or go on past 1 MiB must be refused at
 # once with the clear error and its reason; any bytes at all in a regular file within 1 MiB must
 # give a game, a single line of exactly 1 MiB in bounded memory, and so must a pr.ini in a folder
-# whose path is longer than the system takes whole.
+# whose path is longer than the system takes whole. Last, a release over another program's
+# window lying over a platform must move nothing.
 # Usage: hostile.sh GAME_BINARY ARTIFACT_DIR
 set -euo pipefail
 
@@ -93,3 +94,43 @@ for _ in {2..18}; do deep+=/$(printf 'a%.0s' {1..250}); done
     printf "$FIVE_RINGS" >pr.ini
 )
 played "the five rings in a folder 4.5 KB deep" "$deep" >/dev/null
+
+# Another program's window kept above the others (as a player may keep a video or notes) lying
+# over platform 3: a release over it is no release over the platform and moves nothing, as a
+# release outside the game's window would. The same drag with the window gone moves the top ring
+# there.
+readonly LIGHT_BLUE=00FFFF
+# Client-area points: platform 1's peg, platform 3's peg, and where the top ring of five lies
+# on platform 1 or would lie alone on platform 3.
+readonly FROM_X=71 TO_X=338 PEG_Y=150
+readonly TOP_RING_X=32 TOP_RING_Y=180 ALONE_X=299 ALONE_Y=286
+# shellcheck disable=SC2059
+printf "$FIVE_RINGS" >"$e2e_work/pr.ini"
+e2e_start_program_as_is "$BINARY"
+e2e_press_key "$(e2e_wait_window "$E2E_TASK_TITLE")" Return
+game=$(e2e_wait_window "$E2E_GAME_TITLE")
+eval "$(xdotool getwindowgeometry --shell "$game")"
+# shellcheck disable=SC2153  # X and Y come from xdotool
+target_x=$((X + TO_X)) target_y=$((Y + PEG_Y))
+xmessage -name tornela-cover -geometry "80x80+$((target_x - 40))+$((target_y - 40))" cover &
+cover_pid=$!
+e2e_pids+=("$cover_pid")
+e2e_wait_until 10 xdotool search --onlyvisible --classname tornela-cover >/dev/null ||
+    e2e_fail "the covering window did not appear"
+# Above, or the window manager would raise the game over it at the press.
+wmctrl -x -r tornela-cover -b add,above
+xdotool mousemove "$target_x" "$target_y" sleep 0.2
+eval "$(xdotool getmouselocation --shell)"
+[[ $WINDOW != "$game" ]] || e2e_fail "the covering window does not lie over platform 3"
+xdotool mousemove --window "$game" "$FROM_X" "$PEG_Y" sleep 0.1 mousedown 1 sleep 0.1 \
+    mousemove "$target_x" "$target_y" sleep 0.1 mouseup 1 sleep 0.3
+e2e_stop_process "$cover_pid"
+shot=$(e2e_screenshot "release-over-another-window" "$game")
+[[ $(e2e_pixel "$shot" "$TOP_RING_X" "$TOP_RING_Y") == "$LIGHT_BLUE" ]] ||
+    e2e_fail "a release over another program's window moved the top ring"
+e2e_drag "$game" "$FROM_X" "$PEG_Y" "$TO_X" "$PEG_Y"
+shot=$(e2e_screenshot "release-over-platform-3" "$game")
+[[ $(e2e_pixel "$shot" "$ALONE_X" "$ALONE_Y") == "$LIGHT_BLUE" ]] ||
+    e2e_fail "the same drag with nothing over platform 3 did not move the top ring"
+e2e_expect_running
+echo "e2e: a release over another program's window moved nothing"
