@@ -1,11 +1,15 @@
 // One move with the mouse on the real window: the press on a peg, the release over another, the
 // move, and the repaint that shows it. The top ring goes from platform 1 to platform 3 and back,
 // in a fresh game and after as many moves as long games make, since every move adds to the log.
+// With accessibility on (bench/move_accessibility.sh runs it so), every move is also announced to
+// the assistive technology bus, which must not cost more the longer the log.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QListWidget>
 #include <QTest>
 #include <array>
+#include <ctime>
 
 #include "TornelaWindow.h"
 
@@ -30,6 +34,20 @@ void Drag(QWidget* from, const QWidget* over) {
     QApplication::processEvents();
 }
 
+class ThreadCpuClock {
+public:
+    ThreadCpuClock() : start_(Now()) {}
+    [[nodiscard]] double ElapsedMilliseconds() const { return (Now() - start_) / 1e6; }
+
+private:
+    static double Now() {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) * 1e9 + static_cast<double>(now.tv_nsec);
+    }
+    double start_;
+};
+
 }  // namespace
 
 void WindowBenchmark::pressAndRelease_data() {
@@ -37,6 +55,7 @@ void WindowBenchmark::pressAndRelease_data() {
     QTest::newRow("fresh game") << 0;
     QTest::newRow("after 100 moves") << 100;
     QTest::newRow("after 1000 moves") << 1000;
+    QTest::newRow("after 10000 moves") << 10000;
 }
 
 void WindowBenchmark::pressAndRelease() {
@@ -58,7 +77,16 @@ void WindowBenchmark::pressAndRelease() {
     while (moves < movesBefore) {
         move();
     }
-    QBENCHMARK { move(); }
+    // The wall-clock figure counts whatever else the shared machine runs meanwhile; the
+    // thread's own CPU time does not.
+    ThreadCpuClock cpu;
+    int measured = 0;
+    QBENCHMARK {
+        move();
+        ++measured;
+    }
+    qInfo("%.3f ms of CPU time per move, accessibility %s", cpu.ElapsedMilliseconds() / measured,
+          QAccessible::isActive() ? "on" : "off");
     QCOMPARE(window.CurrentGame().GameBoard().MoveCount, moves);
     QCOMPARE(window.findChild<QListWidget*>(QStringLiteral("List1"))->count(), moves);
 }

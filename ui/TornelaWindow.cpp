@@ -8,6 +8,7 @@
 #include <QResizeEvent>
 #include <QTimer>
 
+#include "AccessibleEntries.h"
 #include "ClockText.h"
 #include "ColorCode.h"
 #include "GameFont.h"
@@ -232,6 +233,7 @@ void TornelaWindow::BeginMove(PlatformIndex platform) { game_.Press(platform); }
 
 void TornelaWindow::EndMove(PlatformIndex platform) {
     if (const auto row = game_.Release(platform)) {
+        ForgetAccessibleEntries(*List1);
         List1->addItem(QString::fromStdString(game_.Log().at(*row)));
         QListWidgetItem* added = List1->item(static_cast<int>(*row));
         List1->setCurrentItem(added);

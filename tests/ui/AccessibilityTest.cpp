@@ -1,0 +1,96 @@
+// What a screen reader is told about a move: the move log names its new entry, selected, in an
+// accessibility event, and the entry can still be read once the move is over.
+
+#include <QAccessible>
+#include <QListWidget>
+#include <QTest>
+#include <algorithm>
+#include <array>
+#include <utility>
+#include <vector>
+
+#include "TestSupport.h"
+
+using tornela::test::Drag;
+using tornela::test::kFiveRings;
+using tornela::test::LoadedWindow;
+
+namespace {
+
+struct LogEvent {
+    QAccessible::Event type;
+    int child;
+    QString name;
+    bool selected;
+};
+
+// Every event about the move log, with what its entry said at that moment.
+std::vector<LogEvent>* recorded = nullptr;
+
+void Record(QAccessibleEvent* event) {
+    if (recorded == nullptr || event->object() == nullptr || event->object()->objectName() != "List1" ||
+        event->child() < 0) {
+        return;
+    }
+    const QAccessibleInterface* entry = event->accessibleInterface();
+    recorded->push_back({event->type(), event->child(),
+                         entry != nullptr ? entry->text(QAccessible::Name) : QString(),
+                         entry != nullptr && entry->state().selected});
+}
+
+QWidget* Element(LoadedWindow& game, const char* name) { return game.window().findChild<QWidget*>(name); }
+
+}  // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void screenReaderIsToldOfEveryNewEntry();
+
+private:
+    std::vector<LogEvent> events_;
+};
+
+void AccessibilityTest::init() {
+    // Qt's bridge turns accessibility on once it has reached the AT-SPI bus, from the event loop.
+    QTRY_VERIFY2(QAccessible::isActive(),
+                 "accessibility is off: run on an AT-SPI bus with QT_LINUX_ACCESSIBILITY_ALWAYS_ON");
+    events_.clear();
+    recorded = &events_;
+    QAccessible::installUpdateHandler(Record);
+}
+
+void AccessibilityTest::cleanup() {
+    QAccessible::installUpdateHandler(nullptr);
+    recorded = nullptr;
+}
+
+void AccessibilityTest::screenReaderIsToldOfEveryNewEntry() {
+    LoadedWindow game(kFiveRings);
+    const auto* list = game.window().findChild<QListWidget*>("List1");
+    const std::array<std::pair<const char*, const char*>, 3> drags{
+        {{"Peg_0", "Peg_2"}, {"Peg_0", "Peg_1"}, {"Peg_2", "Peg_1"}}};
+    for (int move = 0; move < 3; ++move) {
+        events_.clear();
+        Drag(Element(game, drags.at(move).first), Element(game, drags.at(move).second));
+        const auto told = std::find_if(events_.begin(), events_.end(), [&](const LogEvent& event) {
+            return event.type == QAccessible::SelectionAdd && event.child == move;
+        });
+        QVERIFY2(told != events_.end(), qPrintable(QStringLiteral("no event for entry %1").arg(move + 1)));
+        QCOMPARE(list->count(), move + 1);
+        QCOMPARE(told->name, list->item(move)->text());
+        QVERIFY(told->selected);
+
+        // The reader asks for the text after the move, when it gets to the event.
+        QAccessibleInterface* log = QAccessible::queryAccessibleInterface(Element(game, "List1"));
+        QCOMPARE(log->childCount(), move + 1);
+        QCOMPARE(log->child(move)->text(QAccessible::Name), list->item(move)->text());
+        QVERIFY(log->child(move)->state().selected);
+    }
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "AccessibilityTest.moc"
