@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QMessageBox>
+#include <cstdlib>
 #include <iostream>
 
 #include "GameMessages.h"
@@ -9,8 +10,10 @@
 int main(int argc, char* argv[]) {
     // The clock repaints its label every second. Over X11 shared memory each repaint costs Qt
     // extra round trips to the X server, waking the idle game four times a second instead of once;
-    // the few bytes of a repaint travel just as well through the socket.
-    qputenv("QT_XCB_NO_MITSHM", "1");
+    // the few bytes of a repaint travel just as well through the socket. A player's own setting wins.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) {
+        qputenv("QT_XCB_NO_MITSHM", "1");
+    }
     const QApplication app(argc, argv);
     tornela::TornelaWindow window;
     try {

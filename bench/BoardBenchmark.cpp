@@ -18,7 +18,7 @@ using tornela::PlatformIndex;
 using tornela::RingSet;
 
 RingSet TenRings() {
-    std::istringstream bytes(tornela::bench::kTenRings);
+    std::istringstream bytes(tornela::test::kTenRings);
     return tornela::ReadRingSet(bytes);
 }
 

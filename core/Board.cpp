@@ -9,7 +9,7 @@ namespace {
 
 std::size_t CheckedRingCount(std::int16_t ringCount) {
     if (ringCount < 0 || ringCount > kMaxRings) {
-        throw std::out_of_range("a board holds 0 to 10 rings");
+        throw std::out_of_range("a board holds 0 to " + std::to_string(kMaxRings) + " rings");
     }
     return static_cast<std::size_t>(ringCount);
 }

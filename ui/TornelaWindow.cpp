@@ -28,6 +28,9 @@ const QColor kLightYellow(255, 255, 192);
 const QColor kLightCyan(192, 255, 255);
 const QColor kDarkRed(64, 0, 0);
 const QColor kPurple(128, 0, 128);
+// The sizes the window was designed in, its text and the about button's smaller caption. On the
+// layout's 96-dpi grid they come to 13- and 10-pixel type, the heights the captions, the clock and
+// the log's rows were fitted to.
 constexpr double kFontPoints = 9.6;
 constexpr double kSmallFontPoints = 7.8;
 constexpr int kTickMilliseconds = 1000;
@@ -235,9 +238,8 @@ void TornelaWindow::EndMove(PlatformIndex platform) {
     if (const auto row = game_.Release(platform)) {
         ForgetAccessibleEntries(*List1);
         List1->addItem(QString::fromStdString(game_.Log().at(*row)));
-        QListWidgetItem* added = List1->item(static_cast<int>(*row));
-        List1->setCurrentItem(added);
-        List1->scrollToItem(added);
+        // The current item of a shown list is also scrolled into view (the list's autoScroll).
+        List1->setCurrentItem(List1->item(static_cast<int>(*row)));
     }
     DrawRings();
 }

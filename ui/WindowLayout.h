@@ -18,7 +18,8 @@ inline constexpr TwipBox kReferButton{8400, 3120, 1400, 495};
 inline constexpr TwipBox kAboutButton{8400, 3800, 1400, 495};
 inline constexpr TwipBox kEndButton{8400, 4400, 1400, 495};
 
-/// The three platforms stand 2000 twips apart; their captions 2040 apart.
+/// The captions step a little wider than the platforms, so from left to right they drift further
+/// right of the pegs.
 inline constexpr int kPlatformPitch = 2000;
 inline constexpr int kCaptionPitch = 2040;
 
@@ -36,7 +37,8 @@ inline constexpr int kCaptionPitch = 2040;
 inline constexpr int kStackFloor = 4500;
 inline constexpr int kRingHeight = 400;
 
-/// Ring 1 is as wide as the base area; each higher number is 100 twips narrower, centred on the peg.
+/// Ring 1 is as wide as the base area; each higher number is narrower by the same step on both
+/// sides, so every ring is centred on the peg.
 [[nodiscard]] constexpr int RingLeft(int ring, int platform) {
     return 150 + 50 * ring + kPlatformPitch * platform;
 }
@@ -49,7 +51,8 @@ inline constexpr int kRingHeight = 400;
             shown ? kRingHeight : 0};
 }
 
-/// The preview column: a small full stack, 80 twips narrower and 195 higher per ring.
+/// The preview column: a small full stack on one centre line, each element a step narrower than
+/// the one below it and overlapping it a little.
 [[nodiscard]] constexpr TwipBox PreviewBox(int ring) {
     return {8360 + 40 * ring, 2955 - 195 * ring, 1480 - 80 * ring, 200};
 }

@@ -5,37 +5,14 @@
 #include <string>
 
 #include "Board.h"
+#include "BoardInvariants.h"
 #include "NumberedRings.h"
 
 namespace tornela {
 namespace {
 
+using test::BoardFault;
 using test::NumberedRings;
-
-// What must hold between two events, checked from the flags up.
-void ExpectConsistent(const Board& board, std::int16_t ringCount) {
-    for (std::size_t ring = 1; ring <= kMaxRings; ++ring) {
-        int platformsHolding = 0;
-        for (std::size_t platform = 0; platform < kPlatforms; ++platform) {
-            const std::int16_t flag = board.Occupied[platform][ring];
-            ASSERT_TRUE(flag == kFlagSet || flag == kFlagClear) << "flag " << flag;
-            platformsHolding += flag == kFlagSet ? 1 : 0;
-        }
-        EXPECT_EQ(platformsHolding, static_cast<int>(ring) <= ringCount ? 1 : 0) << "ring " << ring;
-    }
-    for (std::size_t platform = 0; platform < kPlatforms; ++platform) {
-        int count = 0;
-        int top = 0;
-        for (std::size_t ring = 1; ring <= kMaxRings; ++ring) {
-            if (board.Occupied[platform][ring] == kFlagSet) {
-                ++count;
-                top = static_cast<int>(ring);
-            }
-        }
-        EXPECT_EQ(static_cast<int>(board.PlatformCount[platform]), count) << "platform " << platform;
-        EXPECT_EQ(static_cast<int>(board.PlatformTop[platform]), top) << "platform " << platform;
-    }
-}
 
 // The entry must be the move's own number; anything after it is checked elsewhere.
 void ExpectNumbered(const std::optional<std::string>& entry, std::int64_t moveCount) {
@@ -76,7 +53,7 @@ TEST_P(BoardProperty, RandomPlayKeepsTheBoardConsistent) {
         } else {
             EXPECT_EQ(board, before);
         }
-        ExpectConsistent(board, rings.RingCount);
+        EXPECT_EQ(BoardFault(board, rings.RingCount), std::nullopt);
         if (HasFailure()) {
             FAIL() << "after attempt " << attempt << ", " << from << " to " << to;
         }
@@ -95,7 +72,7 @@ TEST_P(BoardProperty, OptimalSolutionMovesTheStackToTheThirdPlatform) {
               (std::array<std::uint8_t, kPlatforms>{0, 0, static_cast<std::uint8_t>(ringCount)}));
     EXPECT_EQ(board.PlatformTop,
               (std::array<std::uint8_t, kPlatforms>{0, 0, static_cast<std::uint8_t>(ringCount)}));
-    ExpectConsistent(board, ringCount);
+    EXPECT_EQ(BoardFault(board, ringCount), std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRingCount, BoardProperty, ::testing::Range<std::int16_t>(0, kMaxRings + 1),

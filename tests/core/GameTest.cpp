@@ -86,7 +86,7 @@ TEST_F(GameTest, ClockShowsTheTicksBeforeTheLatest) {
     EXPECT_EQ(game.Ticks(), 61);
 }
 
-// The whole stack solved and moved on: every row the log reports is the entry just added.
+// A long game: every row a move reports is that of the entry it just added, and follows the count.
 TEST(Game, EveryRowOfALongGameIsItsLastEntry) {
     Game game;
     game.SetRingSet(NumberedRings(kMaxRings));

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "SampleRingSets.h"
 #include "TestSupport.h"
 
 using tornela::test::Drag;
@@ -38,7 +39,7 @@ void Record(QAccessibleEvent* event) {
                          entry != nullptr && entry->state().selected});
 }
 
-QWidget* Element(LoadedWindow& game, const char* name) { return game.window().findChild<QWidget*>(name); }
+QWidget* Element(LoadedWindow& game, const char* name) { return game.Window().findChild<QWidget*>(name); }
 
 }  // namespace
 
@@ -70,7 +71,7 @@ void AccessibilityTest::cleanup() {
 
 void AccessibilityTest::screenReaderIsToldOfEveryNewEntry() {
     LoadedWindow game(kFiveRings);
-    const auto* list = game.window().findChild<QListWidget*>("List1");
+    const auto* list = game.Window().findChild<QListWidget*>("List1");
     const std::array<std::pair<const char*, const char*>, 3> drags{
         {{"Peg_0", "Peg_2"}, {"Peg_0", "Peg_1"}, {"Peg_2", "Peg_1"}}};
     for (int move = 0; move < 3; ++move) {

@@ -12,6 +12,7 @@
 
 #include "ClockText.h"
 #include "PictureBox.h"
+#include "SampleRingSets.h"
 #include "TestSupport.h"
 
 using tornela::TornelaWindow;
@@ -29,15 +30,15 @@ const QString kHintFor0 = QStringLiteral(
     "меньшее число ходов, сложить кольца на 3-й площадке,\rперетаскивая их мышью.\r"
     "(По правилам на меньшее кольцо нельзя класть кольцо\rбольшего диаметра.)");
 
-QString ClockLabel(LoadedWindow& game) { return game.window().findChild<QLabel*>("lblTime")->text(); }
+QString ClockLabel(LoadedWindow& game) { return game.Window().findChild<QLabel*>("lblTime")->text(); }
 
 void Click(LoadedWindow& game, const char* button) {
-    QTest::mouseClick(game.window().findChild<QPushButton*>(button), Qt::LeftButton);
+    QTest::mouseClick(game.Window().findChild<QPushButton*>(button), Qt::LeftButton);
 }
 
 void Tick(LoadedWindow& game, int times) {
     for (int i = 0; i < times; ++i) {
-        game.window().Tick();
+        game.Window().Tick();
     }
 }
 
@@ -88,32 +89,32 @@ void CommandsTest::clockCountsOnPastSixteenBits() {
     QCOMPARE(ClockLabel(game), QStringLiteral("9 ч. 06 мин. 06 с."));
     Tick(game, 2);
     QCOMPARE(ClockLabel(game), QStringLiteral("9 ч. 06 мин. 08 с."));
-    QCOMPARE(game.window().CurrentGame().Ticks(), 32769);
+    QCOMPARE(game.Window().CurrentGame().Ticks(), 32769);
 }
 
 void CommandsTest::startUpShowsTheTaskBeforeTheWindowAndResetsTheClock() {
     LoadedWindow game(kFiveRings);
-    QCOMPARE(game.messages().size(), 1U);
-    QCOMPARE(game.messages()[0].caption, QStringLiteral("Задание"));
-    QCOMPARE(game.messages()[0].text, kTaskFor5);
-    QVERIFY(!game.messages()[0].windowVisible);
-    QCOMPARE(game.window().CurrentGame().Ticks(), 0);
-    QVERIFY(game.window().isVisible());
+    QCOMPARE(game.Messages().size(), 1U);
+    QCOMPARE(game.Messages()[0].caption, QStringLiteral("Задание"));
+    QCOMPARE(game.Messages()[0].text, kTaskFor5);
+    QVERIFY(!game.Messages()[0].windowVisible);
+    QCOMPARE(game.Window().CurrentGame().Ticks(), 0);
+    QVERIFY(game.Window().isVisible());
 }
 
 void CommandsTest::taskAndHintNameTheRingCount() {
     LoadedWindow game("");
-    QCOMPARE(game.messages().at(0).text,
+    QCOMPARE(game.Messages().at(0).text,
              QStringLiteral("Как можно за меньшее число перетаски-\rваний переложите торнелу из 0 колец\r"
                             "с первой площадки на третью."));
     Click(game, "CmdRefer");
-    QCOMPARE(game.messages().at(1).caption, QStringLiteral("Подсказка"));
-    QCOMPARE(game.messages().at(1).text, kHintFor0);
+    QCOMPARE(game.Messages().at(1).caption, QStringLiteral("Подсказка"));
+    QCOMPARE(game.Messages().at(1).text, kHintFor0);
 }
 
 void CommandsTest::startOverInTheMiddleOfAGame() {
     LoadedWindow game(kFiveRings);
-    auto& window = game.window();
+    auto& window = game.Window();
     auto* list = window.findChild<QListWidget*>("List1");
     tornela::test::Drag(window.findChild<QWidget*>("Peg_0"), window.findChild<QWidget*>("Peg_2"));
     QCOMPARE(list->count(), 1);
@@ -130,8 +131,8 @@ void CommandsTest::startOverInTheMiddleOfAGame() {
     };
     Click(game, "CmdNew");
     QVERIFY(checkedDuringTask);
-    QCOMPARE(game.messages().back().caption, QStringLiteral("Задание"));
-    QCOMPARE(game.messages().back().text, kTaskFor5);
+    QCOMPARE(game.Messages().back().caption, QStringLiteral("Задание"));
+    QCOMPARE(game.Messages().back().text, kTaskFor5);
     QCOMPARE(window.CurrentGame().Ticks(), 0);
     QCOMPARE(window.CurrentGame().GameBoard().MoveCount, 0);
     QCOMPARE(window.CurrentGame().GameBoard().PlatformCount[0], 5);
@@ -139,7 +140,7 @@ void CommandsTest::startOverInTheMiddleOfAGame() {
 
 void CommandsTest::hintAndAboutChangeNothing() {
     LoadedWindow game(kFiveRings);
-    auto& window = game.window();
+    auto& window = game.Window();
     tornela::test::Drag(window.findChild<QWidget*>("Peg_0"), window.findChild<QWidget*>("Peg_1"));
     Tick(game, 3);
     const auto board = window.CurrentGame().GameBoard();
@@ -147,10 +148,10 @@ void CommandsTest::hintAndAboutChangeNothing() {
     Click(game, "CmdRefer");
     Click(game, "CmdAbout");
 
-    QCOMPARE(game.messages().size(), 3U);
-    QVERIFY(game.messages().at(1).text.contains(QStringLiteral("из 5 колец")));
-    QCOMPARE(game.messages().at(2).caption, QStringLiteral("О программе"));
-    const QStringList aboutLines = game.messages().at(2).text.split(QChar(u'\r'));
+    QCOMPARE(game.Messages().size(), 3U);
+    QVERIFY(game.Messages().at(1).text.contains(QStringLiteral("из 5 колец")));
+    QCOMPARE(game.Messages().at(2).caption, QStringLiteral("О программе"));
+    const QStringList aboutLines = game.Messages().at(2).text.split(QChar(u'\r'));
     QCOMPARE(aboutLines.size(), 4);
     QCOMPARE(aboutLines.at(0), QStringLiteral("Программа \"Торнела\"."));
     QVERIFY(aboutLines.at(1).isEmpty());
@@ -208,11 +209,11 @@ void CommandsTest::bothWaysOutEndTheEventLoop_data() {
 void CommandsTest::bothWaysOutEndTheEventLoop() {
     QFETCH(bool, byExitButton);
     LoadedWindow game(kFiveRings);
-    QTimer::singleShot(0, &game.window(), [&] {
+    QTimer::singleShot(0, &game.Window(), [&] {
         if (byExitButton) {
             Click(game, "CmdEnd");
         } else {
-            game.window().windowHandle()->close();
+            game.Window().windowHandle()->close();
         }
     });
     // Only a safety net: a window that never closes would otherwise hang the test.
@@ -221,7 +222,7 @@ void CommandsTest::bothWaysOutEndTheEventLoop() {
     QObject::connect(&safetyNet, &QTimer::timeout, [] { QCoreApplication::exit(1); });
     safetyNet.start(10'000);
     QCOMPARE(QApplication::exec(), 0);
-    QVERIFY(!game.window().isVisible());
+    QVERIFY(!game.Window().isVisible());
 }
 
 QTEST_MAIN(CommandsTest)

@@ -50,7 +50,7 @@ void LayoutTest::elementsStandWhereTheTwipsSay() {
     TornelaWindow window;
     const auto* element = window.findChild<QWidget*>(name);
     QVERIFY2(element != nullptr, qPrintable(name));
-    // Edges at 15 twips a pixel, rounded to the nearest pixel.
+    // Each edge rounded to the nearest pixel on its own, as the window places them.
     const auto px = [](int value) { return static_cast<int>(std::lround(value / 15.0)); };
     const QRect expected(QPoint(px(twips.left()), px(twips.top())),
                          QPoint(px(twips.left() + twips.width()) - 1, px(twips.top() + twips.height()) - 1));

@@ -6,17 +6,19 @@
 #include <QTest>
 
 #include "PictureBox.h"
+#include "SampleRingSets.h"
 #include "TestSupport.h"
 
 using tornela::PictureBox;
 using tornela::test::Drag;
 using tornela::test::kFiveRings;
+using tornela::test::kTenRings;
 using tornela::test::LoadedWindow;
 
 namespace {
 
 QWidget* Element(LoadedWindow& game, const QString& name) {
-    auto* element = game.window().findChild<QWidget*>(name);
+    auto* element = game.Window().findChild<QWidget*>(name);
     if (element == nullptr) {
         qFatal("no element %s", qPrintable(name));
     }
@@ -37,7 +39,7 @@ QPair<int, int> StackSlot(int fromFloor) {
 
 QStringList Entries(LoadedWindow& game) {
     QStringList entries;
-    const auto* list = game.window().findChild<QListWidget*>("List1");
+    const auto* list = game.Window().findChild<QListWidget*>("List1");
     for (int row = 0; row < list->count(); ++row) {
         entries << list->item(row)->text();
     }
@@ -57,6 +59,8 @@ private slots:
     void dragFromEveryKindOfElementWithAnyButton();
     void refusedAndOutsideReleasesChangeNothing();
     void twelfthMoveIsSelected();
+    void everyNewEntryOfALongGameIsScrolledIntoView();
+    void selectedEntryIsPaintedInTheHighlight();
 };
 
 void PlayTest::startingStackAndPreview() {
@@ -84,9 +88,7 @@ void PlayTest::startingStackAndPreview() {
 }
 
 void PlayTest::tenRingsReachTheTopOfThePeg() {
-    LoadedWindow game(
-        "\xCA\xF0\n\xCE\xF0\n\xC6\xEB\n\xC7\xEB\n\xC3\xEB\n\xD1\xED\n\xD4\xEB\n\xC1\xEB\n\xD1\xF0\n"
-        "\xD7\xF0\n");
+    LoadedWindow game(kTenRings);
     QCOMPARE(TopAndHeight(game, 10, 0), StackSlot(10));
     const QRect peg = Element(game, "Peg_0")->geometry();
     QVERIFY(peg.top() < TopAndHeight(game, 10, 0).first);
@@ -137,7 +139,7 @@ void PlayTest::dragFromEveryKindOfElementWithAnyButton() {
 void PlayTest::refusedAndOutsideReleasesChangeNothing() {
     LoadedWindow game(kFiveRings);
     Drag(Element(game, "Ring5_0"), Element(game, "Stolva_1"));  // 01. Гл[1] - 2
-    const auto board = game.window().CurrentGame().GameBoard();
+    const auto board = game.Window().CurrentGame().GameBoard();
 
     Drag(Element(game, "Ring4_0"), Element(game, "Peg_1"));     // larger onto smaller
     Drag(Element(game, "Stolva_2"), Element(game, "Peg_0"));    // from an empty platform
@@ -152,9 +154,9 @@ void PlayTest::refusedAndOutsideReleasesChangeNothing() {
         Element(game, "List1")->mapFromGlobal(Element(game, "Peg_2")->mapToGlobal(QPoint(5, 5))));
 
     QCOMPARE(Entries(game), QStringList{"01. Гл[1] - 2"});
-    QVERIFY(game.window().CurrentGame().GameBoard().Occupied == board.Occupied);
-    QCOMPARE(game.window().CurrentGame().GameBoard().MoveCount, 1);
-    QVERIFY(game.messages().size() == 1);  // only the task; refusals are silent
+    QVERIFY(game.Window().CurrentGame().GameBoard().Occupied == board.Occupied);
+    QCOMPARE(game.Window().CurrentGame().GameBoard().MoveCount, 1);
+    QVERIFY(game.Messages().size() == 1);  // only the task; refusals are silent
 }
 
 void PlayTest::twelfthMoveIsSelected() {
@@ -166,13 +168,60 @@ void PlayTest::twelfthMoveIsSelected() {
         Drag(Element(game, QStringLiteral("Peg_%1").arg(from)),
              Element(game, QStringLiteral("Peg_%1").arg(3 - from)));
     }
-    const auto* list = game.window().findChild<QListWidget*>("List1");
+    const auto* list = game.Window().findChild<QListWidget*>("List1");
     QCOMPARE(list->count(), 12);
     QCOMPARE(list->currentRow(), 11);
     QVERIFY(list->item(11)->isSelected());
     QCOMPARE(list->item(11)->text(), QStringLiteral("12. Гл[2] - 3"));
     QCOMPARE(list->item(8)->text(), QStringLiteral("09. Гл[3] - 2"));
     QVERIFY(list->visualItemRect(list->item(11)).intersects(list->viewport()->rect()));
+}
+
+// Far more moves than the list shows rows: each new entry, selected at the bottom, must be shown.
+void PlayTest::everyNewEntryOfALongGameIsScrolledIntoView() {
+    LoadedWindow game(kFiveRings);
+    const auto* list = game.Window().findChild<QListWidget*>("List1");
+    constexpr int kMoves = 60;
+    for (int move = 0; move < kMoves; ++move) {
+        Drag(Element(game, QStringLiteral("Peg_%1").arg(move % 2 * 2)),
+             Element(game, QStringLiteral("Peg_%1").arg(2 - move % 2 * 2)));
+        const QListWidgetItem* added = list->item(move);
+        QVERIFY(added != nullptr);
+        QVERIFY2(list->viewport()->rect().contains(list->visualItemRect(added)),
+                 qPrintable(QStringLiteral("entry %1 is out of view").arg(move + 1)));
+    }
+    QVERIFY2(list->visualItemRect(list->item(0)).bottom() < 0, "the log never outgrew the list");
+}
+
+void PlayTest::selectedEntryIsPaintedInTheHighlight() {
+    LoadedWindow game(kFiveRings);
+    Drag(Element(game, "Peg_0"), Element(game, "Peg_2"));
+    Drag(Element(game, "Peg_0"), Element(game, "Peg_1"));
+    const auto* list = game.Window().findChild<QListWidget*>("List1");
+    const QImage shot = list->viewport()->grab().toImage();
+    const QPalette::ColorGroup group = list->isActiveWindow() ? QPalette::Active : QPalette::Inactive;
+    const QPalette& palette = list->palette();
+    // Whether a row shows a colour anywhere: its background beyond the text, its letters.
+    const auto rowShows = [&](int row, const QColor& colour) {
+        const QRect rect = list->visualItemRect(list->item(row));
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            for (int x = rect.left(); x <= rect.right(); ++x) {
+                if (shot.pixelColor(x, y) == colour) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    const QColor highlight = palette.color(group, QPalette::Highlight);
+    const QColor highlightedText = palette.color(group, QPalette::HighlightedText);
+    const QColor text = palette.color(group, QPalette::Text);
+    const QRect selected = list->visualItemRect(list->item(1));
+    QCOMPARE(shot.pixelColor(selected.right() - 2, selected.center().y()), highlight);
+    QVERIFY(rowShows(1, highlightedText));
+    QVERIFY(!rowShows(1, text));
+    QVERIFY(!rowShows(0, highlight));
+    QVERIFY(rowShows(0, text));
 }
 
 QTEST_MAIN(PlayTest)

@@ -1,6 +1,8 @@
 // Long random play on the real window: presses and releases anywhere, as Qt delivers them, with
 // the clock ticking. The board must stay consistent and memory must not creep.
 
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QListWidget>
@@ -8,11 +10,11 @@
 #include <QTest>
 #include <random>
 
+#include "BoardInvariants.h"
+#include "SampleRingSets.h"
 #include "TestSupport.h"
 
-using tornela::Board;
-using tornela::kMaxRings;
-using tornela::kPlatforms;
+using tornela::test::BoardFault;
 using tornela::test::kFiveRings;
 using tornela::test::LoadedWindow;
 
@@ -39,32 +41,9 @@ long ResidentKiB() {
         return -1;
     }
     const QList<QByteArray> fields = statm.readAll().split(' ');
-    constexpr long kPageKiB = 4;
-    return fields.size() > 1 ? fields.at(1).toLong() * kPageKiB : -1;
-}
-
-/// Every ring on exactly one platform, counts and tops as the flags say, list and count agree.
-void CheckInvariants(const Board& board, int ringCount, const QListWidget& list) {
-    for (int ring = 1; ring <= kMaxRings; ++ring) {
-        int places = 0;
-        for (int j = 0; j < kPlatforms; ++j) {
-            places += board.Occupied.at(j).at(ring) == tornela::kFlagSet ? 1 : 0;
-        }
-        QCOMPARE(places, ring <= ringCount ? 1 : 0);
-    }
-    for (int j = 0; j < kPlatforms; ++j) {
-        int count = 0;
-        int top = 0;
-        for (int ring = 1; ring <= kMaxRings; ++ring) {
-            if (board.Occupied.at(j).at(ring) == tornela::kFlagSet) {
-                ++count;
-                top = ring;
-            }
-        }
-        QCOMPARE(int{board.PlatformCount.at(j)}, count);
-        QCOMPARE(int{board.PlatformTop.at(j)}, top);
-    }
-    QCOMPARE(static_cast<qint64>(list.count()), board.MoveCount);
+    constexpr long kBytesPerKiB = 1024;
+    const long pageKiB = sysconf(_SC_PAGESIZE) / kBytesPerKiB;
+    return fields.size() > 1 ? fields.at(1).toLong() * pageKiB : -1;
 }
 
 }  // namespace
@@ -78,7 +57,7 @@ private slots:
 
 void SoakTest::randomPlayKeepsTheBoardSoundAndMemoryFlat() {
     LoadedWindow game(kFiveRings);
-    auto& window = game.window();
+    auto& window = game.Window();
     int messagesShown = 0;
     window.SetMessagePresenter([&](const QString&, const QString&) { ++messagesShown; });
     const auto* list = window.findChild<QListWidget*>("List1");
@@ -111,10 +90,10 @@ void SoakTest::randomPlayKeepsTheBoardSoundAndMemoryFlat() {
             ++ticks;
         }
         if (press % 1000 == 0) {
-            CheckInvariants(window.CurrentGame().GameBoard(), window.CurrentGame().Rings().RingCount, *list);
-            if (QTest::currentTestFailed()) {
-                return;
-            }
+            const tornela::Game& state = window.CurrentGame();
+            const auto fault = BoardFault(state.GameBoard(), state.Rings().RingCount);
+            QVERIFY2(!fault, fault ? fault->c_str() : "");
+            QCOMPARE(static_cast<qint64>(list->count()), state.GameBoard().MoveCount);
             // Starting over now and then keeps the log short, so what remains is the game's own memory.
             QTest::mouseClick(window.findChild<QPushButton*>("CmdNew"), Qt::LeftButton);
         }

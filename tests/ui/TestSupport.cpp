@@ -5,9 +5,11 @@
 
 namespace tornela::test {
 
-ScratchRingSet::ScratchRingSet(const QByteArray& prIniBytes) {
+ScratchRingSet::ScratchRingSet(const std::string& prIniBytes) {
     QFile file(folder_.filePath(QStringLiteral("pr.ini")));
-    if (!file.open(QIODevice::WriteOnly) || file.write(prIniBytes) != prIniBytes.size()) {
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(prIniBytes.data(), static_cast<qint64>(prIniBytes.size())) !=
+            static_cast<qint64>(prIniBytes.size())) {
         qFatal("cannot write the test's pr.ini");
     }
 }
@@ -16,7 +18,7 @@ std::filesystem::path ScratchRingSet::Path() const {
     return folder_.filePath(QStringLiteral("pr.ini")).toStdString();
 }
 
-LoadedWindow::LoadedWindow(const QByteArray& prIniBytes) : ringSet_(prIniBytes) {
+LoadedWindow::LoadedWindow(const std::string& prIniBytes) : ringSet_(prIniBytes) {
     window_ = std::make_unique<TornelaWindow>();
     window_->SetMessagePresenter([this](const QString& caption, const QString& text) {
         messages_.push_back({caption, text, window_->isVisible()});

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "TornelaWindow.h"
@@ -24,7 +25,7 @@ struct ShownMessage {
 /// A pr.ini of the given Windows-1251 bytes in a scratch folder, for as long as the object lives.
 class ScratchRingSet {
 public:
-    explicit ScratchRingSet(const QByteArray& prIniBytes);
+    explicit ScratchRingSet(const std::string& prIniBytes);
 
     [[nodiscard]] std::filesystem::path Path() const;
 
@@ -36,10 +37,10 @@ private:
 /// of shown.
 class LoadedWindow {
 public:
-    explicit LoadedWindow(const QByteArray& prIniBytes);
+    explicit LoadedWindow(const std::string& prIniBytes);
 
-    TornelaWindow& window() { return *window_; }
-    std::vector<ShownMessage>& messages() { return messages_; }
+    TornelaWindow& Window() { return *window_; }
+    std::vector<ShownMessage>& Messages() { return messages_; }
     /// Runs while a message is "open", before the recorder returns.
     std::function<void()> whileMessageOpen;
 
@@ -53,8 +54,5 @@ private:
 /// does, each at a point where its element shows: a base area only in its corners, around peg and
 /// rings.
 void Drag(QWidget* from, const QWidget* over, Qt::MouseButton button = Qt::LeftButton);
-
-/// The sample five-ring set: Кр, Ор, Жл, Зл, Гл with CR LF line ends.
-inline const QByteArray kFiveRings("\xCA\xF0\r\n\xCE\xF0\r\n\xC6\xEB\r\n\xC7\xEB\r\n\xC3\xEB\r\n");
 
 }  // namespace tornela::test
