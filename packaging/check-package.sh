@@ -12,6 +12,7 @@ source "$source_root/tests/e2e/lib.sh"
 readonly APP_ID=io.github.tornela.Tornela
 readonly RUNTIME_PACKAGES=(libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation)
 
+e2e_require appstreamcli dpkg-deb dpkg-shlibdeps file identify readelf
 e2e_init "$2"
 root="$e2e_work/root"
 

@@ -9,14 +9,15 @@ usage() {
 }
 
 # qt6-base-dev brings the OpenGL headers its CMake package asks for (libgl-dev and friends).
-# The test and benchmark libraries are here too: a plain configure of the tree builds them.
-run_packages=(cmake ninja-build g++ qt6-base-dev fonts-liberation libgtest-dev libgmock-dev libbenchmark-dev)
-# clang-14 with its runtime builds the sanitizer and libFuzzer configuration; Xvfb, openbox,
-# xdotool, ImageMagick and x11-utils let the end-to-end test drive a real window; the package
-# test validates the metainfo with appstream and dpkg-dev's dpkg-shlibdeps finds the .deb's
-# dependencies.
-test_packages=("${run_packages[@]}" clang clang-14 libclang-rt-14-dev clang-format clang-tidy
-    xvfb xauth xdotool openbox imagemagick x11-utils appstream dpkg-dev time)
+run_packages=(cmake ninja-build g++ qt6-base-dev fonts-liberation)
+# The tests and benchmarks build against GoogleTest, GoogleMock and Google Benchmark; clang-14 with
+# its runtime builds the sanitizer and libFuzzer configuration; git lists the files that
+# clang-format and clang-tidy check; Xvfb, openbox, xdotool, ImageMagick and x11-utils let the
+# end-to-end test drive a real window; the package test validates the metainfo with appstream,
+# builds the .deb with dpkg-dev's dpkg-shlibdeps and file, and checks it with lintian.
+test_packages=("${run_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang clang-14
+    libclang-rt-14-dev clang-format clang-tidy git xvfb xauth xdotool openbox imagemagick x11-utils
+    appstream dpkg-dev file lintian time)
 # wmctrl keeps another program's window above the game in the end-to-end test; D-Bus and the
 # assistive technology bus let the move benchmark run with accessibility on.
 test_packages+=(wmctrl dbus at-spi2-core)
@@ -46,6 +47,8 @@ if [[ $(id -u) -ne 0 ]]; then
     fi
     as_root=(sudo)
 fi
-"${as_root[@]}" apt-get update
+# Another installation under way holds dpkg's lock; wait for it rather than fail.
+lock_wait=(-o DPkg::Lock::Timeout=600)
+"${as_root[@]}" apt-get "${lock_wait[@]}" update
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-    apt-get install -y --no-install-recommends "${missing[@]}"
+    apt-get "${lock_wait[@]}" install -y --no-install-recommends "${missing[@]}"

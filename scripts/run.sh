@@ -4,7 +4,8 @@ set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh" run
-"$root/scripts/configure.sh" "$root/build"
+# Playing needs no tests: without them the build needs no test libraries either.
+"$root/scripts/configure.sh" "$root/build" -DBUILD_TESTING=OFF
 cmake --build "$root/build" --target tornela
 
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then

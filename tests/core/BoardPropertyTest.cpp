@@ -17,7 +17,9 @@ using test::NumberedRings;
 // The entry must be the move's own number; anything after it is checked elsewhere.
 void ExpectNumbered(const std::optional<std::string>& entry, std::int64_t moveCount) {
     ASSERT_TRUE(entry);
-    const std::string number = (moveCount < 10 ? "0" : "") + std::to_string(moveCount) + ". ";
+    // Appended, not prepended to a temporary: see NumberedRings.h for GCC's -Wrestrict.
+    std::string number = moveCount < 10 ? "0" : "";
+    number += std::to_string(moveCount) + ". ";
     EXPECT_EQ(entry->substr(0, number.size()), number);
 }
 

@@ -14,7 +14,12 @@ inline RingSet NumberedRings(std::int16_t ringCount) {
     RingSet rings;
     rings.RingCount = ringCount;
     for (int ring = 1; ring <= ringCount; ++ring) {
-        rings.RingCodes[static_cast<std::size_t>(ring)] = "R" + std::to_string(ring % 10);
+        // Built by appending: GCC 12 inlines a literal prepended to a temporary string down to the
+        // overlap branch of std::string::insert and, in optimised builds, warns (-Wrestrict) of a
+        // copy that never happens.
+        RingCode code = "R";
+        code += static_cast<char>('0' + ring % 10);
+        rings.RingCodes[static_cast<std::size_t>(ring)] = code;
     }
     return rings;
 }

@@ -25,8 +25,26 @@ e2e_fail() {
     exit 1
 }
 
-# e2e_init ARTIFACT_DIR: creates the work folder and arms the clean-up.
+# ctest's SKIP_RETURN_CODE for these tests: a machine without the tools is not a failed test.
+readonly E2E_SKIPPED=77
+
+# e2e_require COMMAND...: ends the test as skipped, naming what is missing, unless every COMMAND
+# is there.
+e2e_require() {
+    local missing=() command
+    for command in "$@"; do
+        command -v "$command" >/dev/null || missing+=("$command")
+    done
+    if [[ ${#missing[@]} -gt 0 ]]; then
+        echo "e2e SKIPPED: ${missing[*]} not found (scripts/install-deps.sh test installs them)" >&2
+        exit "$E2E_SKIPPED"
+    fi
+}
+
+# e2e_init ARTIFACT_DIR: checks for the tools that drive the display, creates the work folder and
+# arms the clean-up.
 e2e_init() {
+    e2e_require Xvfb openbox xdotool xprop import "$E2E_CONVERT"
     e2e_artifacts=$1
     e2e_work=$(mktemp -d "${TMPDIR:-/tmp}/tornela-e2e.XXXXXX")
     trap e2e_cleanup EXIT
