@@ -6,6 +6,7 @@
 #include "GameMessages.h"
 #include "RingSet.h"
 #include "TornelaWindow.h"
+#include "Utf8CharacterType.h"
 
 int main(int argc, char* argv[]) {
     // The clock repaints its label every second. Over X11 shared memory each repaint costs Qt
@@ -15,6 +16,7 @@ int main(int argc, char* argv[]) {
         qputenv("QT_XCB_NO_MITSHM", "1");
     }
     const QApplication app(argc, argv);
+    tornela::UseUtf8CharacterType();
     tornela::TornelaWindow window;
     try {
         window.Load();
