@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "GameMessages.h"
+#include "InstalledRingSet.h"
 #include "RingSet.h"
 #include "TornelaWindow.h"
 #include "Utf8CharacterType.h"
@@ -21,7 +22,8 @@ int main(int argc, char* argv[]) {
     try {
         window.Load();
     } catch (const tornela::RingSetFileError& error) {
-        const QString text = tornela::message::RingSetErrorText(error);
+        const QString text = tornela::message::RingSetErrorText(error) +
+                             tornela::InstalledRingSetHint(QCoreApplication::applicationDirPath());
         std::cerr << text.toStdString() << '\n';
         QMessageBox::critical(nullptr, tornela::message::kErrorCaption, text);
         return EXIT_FAILURE;

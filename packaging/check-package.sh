@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Builds the .deb, unpacks it into a scratch root and checks it as a player's machine would see it:
-# the files a desktop needs, the packages it depends on, and the installed game started the way its
-# desktop entry says, answered, and closed through the window manager.
+# Builds the .deb, has Debian's checker look at it, unpacks it into a scratch root and checks it as
+# a player's machine would see it: the files a desktop and Debian need, the packages it depends on,
+# the shared ring set as configuration, and the installed game started the way its menu entry
+# starts it, with the shared ring set and with a player's own, answered, and closed through the
+# window manager; and started where there is no ring set, naming the sample.
 # Usage: check-package.sh BUILD_DIR ARTIFACT_DIR
 set -euo pipefail
 
@@ -12,7 +14,7 @@ source "$source_root/tests/e2e/lib.sh"
 readonly APP_ID=io.github.tornela.Tornela
 readonly RUNTIME_PACKAGES=(libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation)
 
-e2e_require appstreamcli dpkg-deb dpkg-shlibdeps file identify readelf
+e2e_require appstreamcli dpkg-deb dpkg-shlibdeps file identify readelf lintian
 e2e_init "$2"
 root="$e2e_work/root"
 
@@ -54,11 +56,29 @@ expect_desktop_key() {
 deb=$(build_package "$1")
 dpkg-deb -x "$deb" "$root"
 
-# The files a desktop looks for.
-[[ -x "$root/usr/bin/tornela" ]] || e2e_fail "the package has no program usr/bin/tornela"
-if readelf -d "$root/usr/bin/tornela" | grep -qE 'RPATH|RUNPATH'; then
+# Debian's checker, failing on errors and warnings; the package overrides none.
+lintian --fail-on error,warning "$deb" >"$e2e_work/lintian.log" 2>&1 ||
+    e2e_fail "lintian rejects the package: $(cat "$e2e_work/lintian.log")"
+
+# Where Debian looks: the game with the games, its documentation and manual pages.
+[[ -x "$root/usr/games/tornela" ]] || e2e_fail "the package has no program usr/games/tornela"
+if readelf -d "$root/usr/games/tornela" | grep -qE 'RPATH|RUNPATH'; then
     e2e_fail "the installed program still looks for libraries in the build tree"
 fi
+for document in doc/tornela/copyright doc/tornela/changelog.gz doc/tornela/changelog.Debian.gz \
+    man/man6/tornela.6.gz man/ru/man6/tornela.6.gz; do
+    expect_file "usr/share/$document"
+done
+grep -qx "License: Expat" "$root/usr/share/doc/tornela/copyright" &&
+    grep -qE "^Upstream-Contact: .+" "$root/usr/share/doc/tornela/copyright" ||
+    e2e_fail "the copyright file names no licence or no contact"
+
+# The shared ring set is configuration that an administrator's edit keeps.
+cmp -s "$root/etc/tornela/pr.ini" "$source_root/data/pr.ini" || e2e_fail "/etc/tornela holds no sample pr.ini"
+conffiles=$(dpkg-deb -I "$deb" conffiles) || e2e_fail "the package has no conffiles"
+[[ $conffiles == /etc/tornela/pr.ini ]] || e2e_fail "the conffiles are '$conffiles', not /etc/tornela/pr.ini"
+
+# The files a desktop looks for.
 expect_file "usr/share/metainfo/$APP_ID.metainfo.xml"
 for size in 16 32 48; do
     expect_png "usr/share/icons/hicolor/${size}x${size}/apps/tornela.png" "$size"
@@ -82,38 +102,66 @@ done
 section=$(dpkg-deb -f "$deb" Section)
 [[ $section == games ]] || e2e_fail "the package is in section $section, not games"
 
-# Started as the desktop entry says: its program from the path, in its folder, which holds the
-# sample ring set.
-data_folder=$(desktop_key Path)
-[[ $data_folder == /* ]] || e2e_fail "the desktop entry's Path=$data_folder is not a full path"
-cmp -s "$root$data_folder/pr.ini" "$source_root/data/pr.ini" || e2e_fail "$data_folder holds no sample pr.ini"
-read -ra command <<<"$(desktop_key Exec)"
-[[ ${command[0]} == tornela ]] || e2e_fail "the desktop entry starts ${command[0]}, not tornela"
+[[ $(dpkg-deb -f "$deb" Recommends) == *qt6-wayland* ]] || e2e_fail "the package does not recommend qt6-wayland"
 
-# A launcher does what the desktop does with the entry: goes to its folder and runs its command,
-# found on the path, with the system's Qt and nothing from the build.
-launcher="$e2e_work/start-from-menu"
-cat >"$launcher" <<LAUNCHER
-#!/bin/sh
-cd '$root$data_folder' || exit 127
-exec env -u LD_LIBRARY_PATH PATH='$root/usr/bin':"\$PATH" ${command[*]}
-LAUNCHER
+# The menu entry's launcher, with the package's full paths moved into the scratch root; started
+# with the system's Qt and nothing from the build.
+menu_launcher=$(desktop_key Exec)
+[[ $menu_launcher == /* && -x "$root$menu_launcher" ]] || e2e_fail "the desktop entry starts $menu_launcher, no program of the package"
+launcher="$e2e_work/tornela-menu"
+sed "s#'/#'$root/#g" "$root$menu_launcher" >"$launcher"
 chmod +x "$launcher"
+[[ $(grep -c "'$root/" "$launcher") -eq 2 ]] || e2e_fail "the launcher names the shared folder and the game other than expected"
+
+# from_menu NAME COLOUR HOME [XDG_CONFIG_HOME]: starts the game from the menu for a player with
+# that home and configuration folder, expects ring 1 at the foot of platform 1 in COLOUR, and
+# closes the window as the title bar's close button does.
+from_menu() {
+    local player="$e2e_work/player-$1" task game shot status
+    {
+        echo '#!/bin/sh'
+        echo "export HOME='$3'"
+        if [[ $# -eq 4 ]]; then echo "export XDG_CONFIG_HOME='$4'"; else echo 'unset XDG_CONFIG_HOME'; fi
+        echo "exec '$launcher'"
+    } >"$player"
+    chmod +x "$player"
+    e2e_start_program_as_is "$player"
+    task=$(e2e_wait_window "$E2E_TASK_TITLE")
+    e2e_press_key "$task" Return
+    e2e_wait_window_gone "$E2E_TASK_TITLE"
+    game=$(e2e_wait_window "$E2E_GAME_TITLE")
+    shot=$(e2e_screenshot "$1" "$game")
+    [[ $(e2e_pixel "$shot" 71 286) == "$2" ]] || e2e_fail "$1: ring 1 at the foot of platform 1 is not $2"
+    e2e_press_key "$game" alt+F4
+    status=$(e2e_exit_status)
+    [[ $status -eq 0 ]] || e2e_fail "$1: the game exited with status $status after its window was closed"
+    echo "package: $1 played from the menu"
+}
+
+# own_ring_set FOLDER BYTES: a player's pr.ini in FOLDER, of printf-format Windows-1251 bytes.
+own_ring_set() {
+    mkdir -p "$1"
+    # shellcheck disable=SC2059  # the ring set is a format on purpose: it carries the byte escapes
+    printf "$2" >"$1/pr.ini"
+}
 
 e2e_start_display
-e2e_start_program_as_is "$launcher"
-task=$(e2e_wait_window "$E2E_TASK_TITLE")
-e2e_press_key "$task" Return
-e2e_wait_window_gone "$E2E_TASK_TITLE"
-game=$(e2e_wait_window "$E2E_GAME_TITLE")
-shot=$(e2e_screenshot installed "$game")
-# The sample's first and fifth rings, red and light blue, stand on platform 1.
-[[ $(e2e_pixel "$shot" 71 286) == FF0000 ]] || e2e_fail "no red ring 1 at the foot of platform 1"
-[[ $(e2e_pixel "$shot" 71 180) == 00FFFF ]] || e2e_fail "no light blue ring 5 on top of platform 1"
 
-# The window manager's close, as the title bar's close button does it.
-e2e_press_key "$game" alt+F4
-status=$(e2e_exit_status)
-[[ $status -eq 0 ]] || e2e_fail "the game exited with status $status after its window was closed"
+# A player without a ring set of their own gets the shared one: the sample's first and fifth
+# rings, red and light blue, stand on platform 1.
+mkdir -p "$e2e_work/newcomer"
+from_menu shared-ring-set FF0000 "$e2e_work/newcomer"
+[[ $(e2e_pixel "$e2e_work/shared-ring-set.png" 71 180) == 00FFFF ]] || e2e_fail "no light blue ring 5 on top of platform 1"
+# Own ring sets, green first (Зл, Сн) in ~/.config, blue first (Сн) where XDG_CONFIG_HOME says.
+own_ring_set "$e2e_work/player/.config/tornela" '\xc7\xeb\r\n\xd1\xed\r\n'
+from_menu own-ring-set 00FF00 "$e2e_work/player"
+own_ring_set "$e2e_work/xdg-config/tornela" '\xd1\xed\r\n'
+from_menu own-ring-set-in-xdg-config-home 0000FF "$e2e_work/player" "$e2e_work/xdg-config"
 
-echo "package: $(basename "$deb") installs, starts from its menu entry and closes cleanly"
+# Started where there is no ring set, the installed game names the sample and the player's folder.
+rm -f "$e2e_work/pr.ini"
+e2e_expect_refusal "$root/usr/games/tornela" "no pr.ini in the working folder" \
+    "Образец набора колец лежит в $root/etc/tornela/pr.ini"
+grep -qF "/.config/tornela" "$e2e_work/program.log" || e2e_fail "the error does not name the player's own folder"
+
+echo "package: $(basename "$deb") passes lintian, installs, plays from its menu entry and closes cleanly"

@@ -86,4 +86,12 @@ QString RingSetErrorText(const RingSetFileError& error) {
         .arg(path, ReasonText(error.Reason()));
 }
 
+QString SampleRingSetHint(const QString& sampleFile, const QString& ownFolder) {
+    return QStringLiteral(
+               "\n\nОбразец набора колец лежит в %1. Чтобы играть со своим набором, скопируйте "
+               "этот файл в папку %2 и измените копию: из меню игра запускается в этой папке, "
+               "если в ней есть pr.ini.")
+        .arg(sampleFile, ownFolder);
+}
+
 }  // namespace tornela::message

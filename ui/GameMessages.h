@@ -22,5 +22,9 @@ inline const QString kErrorCaption = QStringLiteral("Ошибка запуска
 /// What a player who started the game from a launcher needs to know when pr.ini is unusable.
 [[nodiscard]] QString RingSetErrorText(const RingSetFileError& error);
 
+/// Follows RingSetErrorText in an installed game: where the sample ring set is and how a player
+/// makes their own in the folder the menu entry starts the game in.
+[[nodiscard]] QString SampleRingSetHint(const QString& sampleFile, const QString& ownFolder);
+
 }  // namespace message
 }  // namespace tornela
