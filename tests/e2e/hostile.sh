@@ -37,6 +37,7 @@ played() {
     echo "$peak"
 }
 
+e2e_require wmctrl
 e2e_init "$2"
 e2e_start_display
 
