@@ -7,7 +7,6 @@ namespace tornela {
 
 namespace {
 
-constexpr char32_t kReplacementCharacter = 0xFFFD;
 constexpr unsigned char kFirstUpperByte = 0x80;
 
 // The upper half of Windows-1251, 0x80 to 0xFF. The lower half is ASCII and needs no table.

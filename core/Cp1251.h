@@ -6,6 +6,9 @@
 
 namespace tornela {
 
+/// Stands for a byte or character that has no place in the text it was found in.
+inline constexpr char32_t kReplacementCharacter = 0xFFFD;
+
 /// The Unicode code point of a Windows-1251 byte; the one undefined byte (0x98) gives U+FFFD.
 [[nodiscard]] char32_t DecodeCp1251(unsigned char byte) noexcept;
 

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "Cp1251.h"
+#include "Utf8Decoder.h"
 
 namespace tornela {
 
@@ -27,15 +28,27 @@ namespace tornela {
 // Only the first two characters of the item at hand are kept while the bytes stream past, so a file
 // of any size, even one endless line, is read in constant memory.
 
+// Which encoding a file is in:
+// - A file that starts with the UTF-8 byte-order mark is UTF-8; the mark is no part of its first item.
+// - A file whose bytes are well-formed UTF-8 and hold at least one character of more than one byte
+//   is UTF-8 too. Windows-1251 text is practically never well-formed UTF-8: its letters other than
+//   Ё and ё are bytes 0xC0 and above, which UTF-8 allows only as the first byte of a sequence and so
+//   never two in a row.
+// - Every other file is Windows-1251, as ring sets always were; a plain ASCII file reads the same
+//   either way.
+// Only the bytes that are read count, that is up to the end of the tenth item.
+// Separators, blanks and quotes are ASCII, and no byte of a UTF-8 multi-byte character is, so the
+// items lie in the same places in both encodings. Each item's code is therefore taken both ways in
+// one pass, and the encoding picked when the reading is done.
+
 namespace {
 
 constexpr std::streambuf::int_type kEndOfFile = std::streambuf::traits_type::eof();
+constexpr std::array<unsigned char, 3> kByteOrderMark{0xEF, 0xBB, 0xBF};
 
 bool IsBlank(std::streambuf::int_type byte) { return byte == ' ' || byte == '\t'; }
 
 bool EndsItem(std::streambuf::int_type byte) { return byte == ',' || byte == '\r' || byte == '\n'; }
-
-char32_t Decode(std::streambuf::int_type byte) { return DecodeCp1251(static_cast<unsigned char>(byte)); }
 
 // The characters of an item that its ring code can hold: its first two.
 class ItemHead {
@@ -80,12 +93,57 @@ private:
     std::size_t trailingBlanks_ = 0;
 };
 
+// The code of one item, read as Windows-1251 and as UTF-8.
+struct CodeReadings {
+    RingCode windows1251;
+    RingCode utf8;
+};
+
+// The first characters of one item in both encodings.
+class ItemHeads {
+public:
+    // Adds `byte`, the byte just read, with what it gave the UTF-8 decoder. A blank is kept
+    // provisionally when `blanksMayTrail`, to be dropped if only blanks follow it.
+    void Add(std::streambuf::int_type byte, const Utf8Step& utf8, bool blanksMayTrail) {
+        AddCutShort(utf8);
+        if (blanksMayTrail && IsBlank(byte)) {
+            const auto blank = static_cast<char32_t>(byte);
+            windows1251_.AddBlank(blank);
+            utf8_.AddBlank(blank);
+            return;
+        }
+        windows1251_.Add(DecodeCp1251(static_cast<unsigned char>(byte)));
+        if (utf8.character) {
+            utf8_.Add(*utf8.character);
+        }
+    }
+
+    // A separator, a quote or the end of the file that ends the item may cut short a UTF-8
+    // sequence within it, which then stands in the item as a replacement character.
+    void AddCutShort(const Utf8Step& utf8) {
+        if (utf8.cutShort) {
+            utf8_.Add(*utf8.cutShort);
+        }
+    }
+
+    void DropTrailingBlanks() {
+        windows1251_.DropTrailingBlanks();
+        utf8_.DropTrailingBlanks();
+    }
+
+    [[nodiscard]] CodeReadings ToCodes() const { return {windows1251_.ToCode(), utf8_.ToCode()}; }
+
+private:
+    ItemHead windows1251_;
+    ItemHead utf8_;
+};
+
 class ItemReader {
 public:
-    explicit ItemReader(std::streambuf& bytes) : bytes_(bytes) {}
+    explicit ItemReader(std::streambuf& bytes) : bytes_(bytes), byteOrderMark_(SkipByteOrderMark()) {}
 
-    // The code of the next item, or nothing when the file holds no more items.
-    std::optional<RingCode> Next() {
+    // The code of the next item in both encodings, or nothing when the file holds no more items.
+    std::optional<CodeReadings> Next() {
         const auto first = SkipToItem();
         if (first == kEndOfFile) {
             return std::nullopt;
@@ -93,66 +151,111 @@ public:
         return first == '"' ? ReadQuoted() : ReadUnquoted(first);
     }
 
+    // Judged over the bytes read so far.
+    [[nodiscard]] bool IsUtf8() const {
+        return byteOrderMark_ || (utf8_.WellFormed() && utf8_.SawMultiByteCharacter());
+    }
+
 private:
+    // Takes the mark off the front of the file. Where the file only begins like it, the bytes
+    // that matched are handed out again by Bump.
+    bool SkipByteOrderMark() {
+        while (markBytesMatched_ < kByteOrderMark.size() &&
+               bytes_.sgetc() == kByteOrderMark[markBytesMatched_]) {
+            bytes_.sbumpc();
+            ++markBytesMatched_;
+        }
+        if (markBytesMatched_ < kByteOrderMark.size()) {
+            return false;
+        }
+        markBytesMatched_ = 0;
+        return true;
+    }
+
+    // The next byte of the file; the UTF-8 decoder sees every byte, and the end of the file ends
+    // its last sequence. `utf8Step_` keeps what the byte gave it.
+    std::streambuf::int_type Bump() {
+        std::streambuf::int_type byte = kEndOfFile;
+        if (markBytesReplayed_ < markBytesMatched_) {
+            byte = kByteOrderMark[markBytesReplayed_++];
+        } else {
+            byte = bytes_.sbumpc();
+        }
+        utf8Step_ = byte == kEndOfFile ? Utf8Step{utf8_.Finish(), std::nullopt}
+                                       : utf8_.Push(static_cast<unsigned char>(byte));
+        return byte;
+    }
+
     // Skips separators and blanks, so also empty and blank-only items; returns the first byte of
     // the next item.
     std::streambuf::int_type SkipToItem() {
-        auto byte = bytes_.sbumpc();
+        auto byte = Bump();
         while (IsBlank(byte) || EndsItem(byte)) {
-            byte = bytes_.sbumpc();
+            byte = Bump();
         }
         return byte;
     }
 
-    RingCode ReadUnquoted(std::streambuf::int_type first) {
-        ItemHead head;
-        head.Add(Decode(first));
-        for (auto byte = bytes_.sbumpc(); byte != kEndOfFile && !EndsItem(byte); byte = bytes_.sbumpc()) {
-            if (IsBlank(byte)) {
-                head.AddBlank(Decode(byte));
-            } else {
-                head.Add(Decode(byte));
-            }
+    CodeReadings ReadUnquoted(std::streambuf::int_type first) {
+        ItemHeads heads;
+        auto byte = first;
+        for (; byte != kEndOfFile && !EndsItem(byte); byte = Bump()) {
+            heads.Add(byte, utf8Step_, true);
         }
-        head.DropTrailingBlanks();
-        return head.ToCode();
+        heads.AddCutShort(utf8Step_);
+        heads.DropTrailingBlanks();
+        return heads.ToCodes();
     }
 
-    RingCode ReadQuoted() {
-        ItemHead head;
-        auto byte = bytes_.sbumpc();
-        for (; byte != kEndOfFile && byte != '"'; byte = bytes_.sbumpc()) {
-            head.Add(Decode(byte));
+    CodeReadings ReadQuoted() {
+        ItemHeads heads;
+        auto byte = Bump();
+        for (; byte != kEndOfFile && byte != '"'; byte = Bump()) {
+            heads.Add(byte, utf8Step_, false);
         }
+        heads.AddCutShort(utf8Step_);
         if (byte == '"') {
             SkipRestOfItem();
         }
-        return head.ToCode();
+        return heads.ToCodes();
     }
 
     void SkipRestOfItem() {
-        auto byte = bytes_.sbumpc();
+        auto byte = Bump();
         while (byte != kEndOfFile && !EndsItem(byte)) {
-            byte = bytes_.sbumpc();
+            byte = Bump();
         }
     }
 
     std::streambuf& bytes_;
+    std::size_t markBytesMatched_ = 0;
+    std::size_t markBytesReplayed_ = 0;
+    bool byteOrderMark_;
+    Utf8Decoder utf8_;
+    Utf8Step utf8Step_;
 };
 
 }  // namespace
 
 RingSet ReadRingSet(std::istream& bytes) {
-    RingSet rings;
-    ItemReader items(*bytes.rdbuf());
-    while (rings.RingCount < kMaxRings) {
-        std::optional<RingCode> code = items.Next();
-        if (!code) {
+    // Every item is read both ways before the file's encoding is known, ten at most.
+    std::array<CodeReadings, kMaxRings> items;
+    std::size_t itemCount = 0;
+    ItemReader reader(*bytes.rdbuf());
+    while (itemCount < items.size()) {
+        std::optional<CodeReadings> item = reader.Next();
+        if (!item) {
             break;
         }
-        ++rings.RingCount;
-        rings.RingCodes[static_cast<std::size_t>(rings.RingCount)] = std::move(*code);
+        items[itemCount++] = std::move(*item);
     }
+
+    const bool utf8 = reader.IsUtf8();
+    RingSet rings;
+    for (std::size_t index = 0; index < itemCount; ++index) {
+        rings.RingCodes[index + 1] = std::move(utf8 ? items[index].utf8 : items[index].windows1251);
+    }
+    rings.RingCount = static_cast<std::int16_t>(itemCount);
     return rings;
 }
 

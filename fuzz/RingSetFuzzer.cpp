@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the ring set reader and checks what any file, however odd, must give: at
 // most ten rings, each code exactly two well-formed UTF-8 characters with a colour, and no code
-// beyond the last ring.
+// beyond the last ring; and a well-formed UTF-8 file reads the same with a byte-order mark in front.
 
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +16,7 @@
 namespace {
 
 constexpr std::uint32_t kLargestColor = 0xFFFFFF;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // The number of characters in well-formed UTF-8 text, or nothing when a sequence is broken.
 std::optional<std::size_t> Utf8Characters(std::string_view text) {
@@ -52,11 +53,16 @@ void Require(bool promiseKept) {
     }
 }
 
+tornela::RingSet Read(const std::string& bytes) {
+    std::istringstream file(bytes);
+    return tornela::ReadRingSet(file);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::istringstream file(std::string(data, data + size));
-    const tornela::RingSet rings = tornela::ReadRingSet(file);
+    const std::string bytes(data, data + size);
+    const tornela::RingSet rings = Read(bytes);
 
     Require(rings.RingCount >= 0 && rings.RingCount <= tornela::kMaxRings);
     for (std::size_t ring = 1; ring <= tornela::kMaxRings; ++ring) {
@@ -67,6 +73,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } else {
             Require(code.empty());
         }
+    }
+
+    // A file that is UTF-8 throughout is read as UTF-8 (or is plain ASCII, which reads the same
+    // either way), so a mark put in front changes nothing; one already there would become the
+    // character U+FEFF behind the new one.
+    if (Utf8Characters(bytes) && !bytes.starts_with(kByteOrderMark)) {
+        const tornela::RingSet marked = Read(std::string(kByteOrderMark) + bytes);
+        Require(marked.RingCount == rings.RingCount && marked.RingCodes == rings.RingCodes);
     }
     return 0;
 }

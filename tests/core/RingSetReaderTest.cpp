@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CaseName.h"
+#include "Cp1251.h"
 #include "RingSet.h"
 #include "RingSetTestData.h"
 
@@ -93,12 +94,52 @@ INSTANTIATE_TEST_SUITE_P(
             "TextAfterTheClosingQuoteIsDropped", "\"" + kRedBytes + "\"\xE6 x," + kOrangeBytes, {"Кр", "Ор"}},
         ReaderCase{"UnclosedQuoteRunsToTheEnd", "\"" + kRedBytes + "\r\n" + kOrangeBytes + "\r\n", {"Кр"}},
         ReaderCase{"QuoteInsideAnItemIsAnOrdinaryCharacter", kLetterKaBytes + "\"\xF0\"", {"К\""}},
-        ReaderCase{"UndefinedByteBecomesTheReplacementCharacter", "\x98" + kLetterKaBytes, {"\uFFFDК"}},
-        // Files saved in another encoding still load, as the characters their bytes stand for here.
-        ReaderCase{"Utf8FileReadsAsOtherLetters", "\xD0\x9A\xD1\x80\r\n\xD0\x9E\xD1\x80\r\n", {"Рљ", "Рћ"}},
-        ReaderCase{"ByteOrderMarkIsPartOfTheFirstCode",
-                   "\xEF\xBB\xBF" + kRedBytes + "\r\n" + kOrangeBytes,
-                   {"п»", "Ор"}}),
+        ReaderCase{"UndefinedByteBecomesTheReplacementCharacter", "\x98" + kLetterKaBytes, {"\uFFFDК"}}),
+    test::CaseName{});
+
+// The same ring sets saved as UTF-8, with and without a byte-order mark, as a Linux editor writes
+// them, must give the codes of their Windows-1251 twins.
+std::string Utf8Twin(const std::string& windows1251) {
+    std::string utf8;
+    for (const char byte : windows1251) {
+        AppendUtf8(utf8, DecodeCp1251(static_cast<unsigned char>(byte)));
+    }
+    return utf8;
+}
+
+TEST_P(RingSetReaderTest, Utf8TwinGivesTheSameCodes) {
+    const std::string utf8 = Utf8Twin(GetParam().bytes);
+    EXPECT_EQ(CodesOf(ReadBytes(utf8)), GetParam().codes) << "without a byte-order mark";
+    EXPECT_EQ(CodesOf(ReadBytes("\xEF\xBB\xBF" + utf8)), GetParam().codes) << "with a byte-order mark";
+}
+
+class RingSetEncodingTest : public ::testing::TestWithParam<ReaderCase> {};
+
+TEST_P(RingSetEncodingTest, TellsTheEncodingFromTheBytesRead) {
+    EXPECT_EQ(CodesOf(ReadBytes(GetParam().bytes)), GetParam().codes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RingSetEncodingTest,
+    ::testing::Values(
+        ReaderCase{"Utf8CharactersOfEveryLength", "\xC3\xA9\xE2\x82\xAC\r\n\xF0\x9F\x94\xB4x", {"é€", "🔴x"}},
+        ReaderCase{"OneWindows1251ByteMakesTheWholeFileWindows1251",
+                   "\xD0\x9A\xD1\x80\r\n" + kOrangeBytes,
+                   {"Рљ", "Ор"}},
+        // Judged over what is read: an eleventh item in Windows-1251 is never read.
+        ReaderCase{"OnlyTheFirstTenItemsTellTheEncoding",
+                   "\xD0\x9A\xD1\x80,1,2,3,4,5,6,7,8,9," + kRedBytes,
+                   {"Кр", "1 ", "2 ", "3 ", "4 ", "5 ", "6 ", "7 ", "8 ", "9 "}},
+        ReaderCase{"ByteOrderMarkMakesUtf8EvenWhereTheBytesAreNot",
+                   "\xEF\xBB\xBF" + kRedBytes + "\r\n\xD0\x9A\xD1\x80",
+                   {"\uFFFD\uFFFD", "Кр"}},
+        ReaderCase{"CutShortSequencesAreReplacementCharacters",
+                   "\xEF\xBB\xBF\xD0,\xE2\x82 \xD0\x9A\r\n\xD0\x9A\xD1",
+                   {"\uFFFD ", "\uFFFD ", "К\uFFFD"}},
+        ReaderCase{"FirstBytesOfAByteOrderMarkAreLetters", "\xEF\xBB" + kRedBytes, {"п»"}},
+        ReaderCase{"ByteOrderMarkOnlyAtTheStart", "\xD0\x9A\xD1\x80,\xEF\xBB\xBF\xD0\x9E", {"Кр", "\uFEFFО"}},
+        ReaderCase{"ByteOrderMarkAloneIsAnEmptyFile", "\xEF\xBB\xBF", {}},
+        ReaderCase{"BlanksAfterTheByteOrderMarkAreSkipped", "\xEF\xBB\xBF \r\n \xD0\x9A", {"К "}}),
     test::CaseName{});
 
 TEST(RingSetReader, LeavesEverythingAfterTheTenthItemUnread) {

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# One ring set saved three ways, in Windows-1251, in UTF-8 and in UTF-8 with a byte-order mark,
+# must give the same game in the real window: the same rings in their colours and, after the same
+# move, the same move log.
+# Usage: encodings.sh GAME_BINARY ARTIFACT_DIR
+set -euo pipefail
+
+[[ $# -eq 2 ]] || { echo "usage: $0 GAME_BINARY ARTIFACT_DIR" >&2; exit 2; }
+source "$(dirname "$0")/lib.sh"
+
+readonly BINARY=$1
+# Кр, Ор, Жл, one code a line with CR LF.
+readonly WINDOWS_1251='\xca\xf0\r\n\xce\xf0\r\n\xc6\xeb\r\n'
+readonly UTF_8='\xd0\x9a\xd1\x80\r\n\xd0\x9e\xd1\x80\r\n\xd0\x96\xd0\xbb\r\n'
+readonly BYTE_ORDER_MARK='\xef\xbb\xbf'
+# Where the three rings lie at the start, on platform 1, and their colours.
+readonly RING_POINTS=("19 286" "22 260" "26 233") RING_COLOURS=(FF0000 FF7F00 FFFF00)
+# The clock label, the one part of the window that differs from run to run.
+readonly CLOCK_AREA=416,12,553,33
+
+# played NAME RING_SET: plays the yellow ring to platform 3 and keeps a screenshot of the window,
+# the clock blotted out, as NAME.png.
+played() {
+    e2e_start_program "$BINARY" "$2"
+    local task game shot index
+    task=$(e2e_wait_window "$E2E_TASK_TITLE")
+    e2e_press_key "$task" Return
+    game=$(e2e_wait_window "$E2E_GAME_TITLE")
+    sleep 0.5
+    shot=$(e2e_screenshot "$1-start" "$game")
+    for index in 0 1 2; do
+        # shellcheck disable=SC2086  # each point is two numbers
+        colour=$(e2e_pixel "$shot" ${RING_POINTS[index]})
+        [[ $colour == "${RING_COLOURS[index]}" ]] ||
+            e2e_fail "$1: ring $((index + 1)) is $colour, not ${RING_COLOURS[index]}"
+    done
+    e2e_drag "$game" 71 40 285 18
+    sleep 0.3
+    shot=$(e2e_screenshot "$1-moved" "$game")
+    "$E2E_CONVERT" "$shot" -fill black -draw "rectangle $CLOCK_AREA" "$e2e_work/$1.png"
+    xdotool windowactivate --sync "$game" key --clearmodifiers alt+F4
+    [[ $(e2e_exit_status) == 0 ]] || e2e_fail "$1: the game did not end cleanly"
+    grep -q . "$e2e_work/program.log" && e2e_fail "$1: the game wrote $(cat "$e2e_work/program.log")"
+    echo "e2e: $1 played"
+}
+
+# same_window NAME: NAME.png shows what windows-1251.png shows, pixel for pixel.
+same_window() {
+    local differing
+    differing=$(compare -metric AE "$e2e_work/windows-1251.png" "$e2e_work/$1.png" null: 2>&1) || true
+    [[ $differing == 0 ]] || e2e_fail "$1: $differing pixels differ from the Windows-1251 game"
+}
+
+e2e_init "$2"
+e2e_start_display
+
+played windows-1251 "$WINDOWS_1251"
+played utf-8 "$UTF_8"
+played utf-8-with-mark "$BYTE_ORDER_MARK$UTF_8"
+same_window utf-8
+same_window utf-8-with-mark
+echo "e2e: a ring set in UTF-8, with or without a byte-order mark, plays as in Windows-1251"
