@@ -50,6 +50,12 @@ bool IsBlank(std::streambuf::int_type byte) { return byte == ' ' || byte == '\t'
 
 bool EndsItem(std::streambuf::int_type byte) { return byte == ',' || byte == '\r' || byte == '\n'; }
 
+bool IsAscii(std::streambuf::int_type byte) { return byte >= 0 && byte < 0x80; }
+
+bool EndsUnquotedItem(std::streambuf::int_type byte) { return byte == kEndOfFile || EndsItem(byte); }
+
+bool EndsQuotedText(std::streambuf::int_type byte) { return byte == kEndOfFile || byte == '"'; }
+
 // The characters of an item that its ring code can hold: its first two.
 class ItemHead {
 public:
@@ -69,6 +75,9 @@ public:
         kept_ -= trailingBlanks_;
         trailingBlanks_ = 0;
     }
+
+    // Nothing more that the item holds can change its code.
+    [[nodiscard]] bool Settled() const { return kept_ == kCodeCharacters && trailingBlanks_ == 0; }
 
     [[nodiscard]] RingCode ToCode() const {
         RingCode code;
@@ -131,6 +140,8 @@ public:
         utf8_.DropTrailingBlanks();
     }
 
+    [[nodiscard]] bool Settled() const { return windows1251_.Settled() && utf8_.Settled(); }
+
     [[nodiscard]] CodeReadings ToCodes() const { return {windows1251_.ToCode(), utf8_.ToCode()}; }
 
 private:
@@ -158,7 +169,7 @@ public:
 
 private:
     // Takes the mark off the front of the file. Where the file only begins like it, the bytes
-    // that matched are handed out again by Bump.
+    // that matched are handed out again by NextRawByte.
     bool SkipByteOrderMark() {
         while (markBytesMatched_ < kByteOrderMark.size() &&
                bytes_.sgetc() == kByteOrderMark[markBytesMatched_]) {
@@ -172,19 +183,25 @@ private:
         return true;
     }
 
-    // The next byte of the file; the UTF-8 decoder sees every byte, and the end of the file ends
-    // its last sequence. `utf8Step_` keeps what the byte gave it.
-    std::streambuf::int_type Bump() {
-        std::streambuf::int_type byte = kEndOfFile;
+    std::streambuf::int_type NextRawByte() {
         if (markBytesReplayed_ < markBytesMatched_) {
-            byte = kByteOrderMark[markBytesReplayed_++];
-        } else {
-            byte = bytes_.sbumpc();
+            return kByteOrderMark[markBytesReplayed_++];
         }
+        return bytes_.sbumpc();
+    }
+
+    // The next byte of the file, which the UTF-8 decoder sees too; `utf8Step_` keeps what it gave.
+    std::streambuf::int_type Bump() { return Decode(NextRawByte()); }
+
+    std::streambuf::int_type Decode(std::streambuf::int_type byte) {
+        // The end of the file ends the last sequence.
         utf8Step_ = byte == kEndOfFile ? Utf8Step{utf8_.Finish(), std::nullopt}
                                        : utf8_.Push(static_cast<unsigned char>(byte));
         return byte;
     }
+
+    // A byte-order mark, or one ill-formed byte without it, decides for the whole file.
+    [[nodiscard]] bool EncodingSettled() const { return byteOrderMark_ || !utf8_.WellFormed(); }
 
     // Skips separators and blanks, so also empty and blank-only items; returns the first byte of
     // the next item.
@@ -196,12 +213,32 @@ private:
         return byte;
     }
 
+    // Reads on from `byte` to the byte that `ends` and returns it. What lies between can change the
+    // file's encoding but no code any more, and most of it cannot even do that: ASCII between two
+    // characters tells the UTF-8 decoder nothing, and once the encoding is settled no byte does.
+    // Such runs are only searched for their end, so a long line costs little more than reading it.
+    // The byte a run stops at is decoded all the same; the one that ends the item, being ASCII or
+    // the end of the file, leaves the decoder ready for the next item.
+    template <typename Ends>
+    std::streambuf::int_type SkipTo(std::streambuf::int_type byte, Ends ends) {
+        while (!ends(byte)) {
+            const bool settled = EncodingSettled();
+            const bool asciiTellsNothing = utf8_.BetweenCharacters();
+            do {
+                byte = NextRawByte();
+            } while (!ends(byte) && (settled || (asciiTellsNothing && IsAscii(byte))));
+            Decode(byte);
+        }
+        return byte;
+    }
+
     CodeReadings ReadUnquoted(std::streambuf::int_type first) {
         ItemHeads heads;
         auto byte = first;
-        for (; byte != kEndOfFile && !EndsItem(byte); byte = Bump()) {
+        for (; !EndsUnquotedItem(byte) && !heads.Settled(); byte = Bump()) {
             heads.Add(byte, utf8Step_, true);
         }
+        byte = SkipTo(byte, EndsUnquotedItem);
         heads.AddCutShort(utf8Step_);
         heads.DropTrailingBlanks();
         return heads.ToCodes();
@@ -210,21 +247,16 @@ private:
     CodeReadings ReadQuoted() {
         ItemHeads heads;
         auto byte = Bump();
-        for (; byte != kEndOfFile && byte != '"'; byte = Bump()) {
+        for (; !EndsQuotedText(byte) && !heads.Settled(); byte = Bump()) {
             heads.Add(byte, utf8Step_, false);
         }
+        byte = SkipTo(byte, EndsQuotedText);
         heads.AddCutShort(utf8Step_);
         if (byte == '"') {
-            SkipRestOfItem();
+            // Whatever follows the closing quote is dropped.
+            SkipTo(Bump(), EndsUnquotedItem);
         }
         return heads.ToCodes();
-    }
-
-    void SkipRestOfItem() {
-        auto byte = Bump();
-        while (byte != kEndOfFile && !EndsItem(byte)) {
-            byte = Bump();
-        }
     }
 
     std::streambuf& bytes_;

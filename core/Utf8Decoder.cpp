@@ -11,7 +11,7 @@ constexpr unsigned kContinuationBits = 6;
 constexpr unsigned char kContinuationPayload = 0x3F;
 }  // namespace
 
-Utf8Step Utf8Decoder::Push(unsigned char byte) noexcept {
+Utf8Step Utf8Decoder::PushMultiByte(unsigned char byte) noexcept {
     Utf8Step step;
     if (continuationsDue_ > 0) {
         if (byte >= lowest_ && byte <= highest_) {
@@ -38,7 +38,7 @@ std::optional<char32_t> Utf8Decoder::Finish() noexcept {
 }
 
 std::optional<char32_t> Utf8Decoder::Start(unsigned char byte) noexcept {
-    if (byte < kFirstContinuation) {
+    if (byte < kFirstMultiByte) {
         return byte;
     }
     // 0xC0 and 0xC1 could only start overlong forms of ASCII, 0xF5 and above values past U+10FFFF.

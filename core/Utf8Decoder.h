@@ -18,10 +18,19 @@ struct Utf8Step {
 /// sequence that does not go on as it must) decodes to one U+FFFD, as Unicode recommends.
 class Utf8Decoder {
 public:
-    [[nodiscard]] Utf8Step Push(unsigned char byte) noexcept;
+    [[nodiscard]] Utf8Step Push(unsigned char byte) noexcept {
+        // ASCII between characters, the bulk of a ring set file, is decoded here, inline.
+        if (byte < kFirstMultiByte && continuationsDue_ == 0) {
+            return {.cutShort = std::nullopt, .character = byte};
+        }
+        return PushMultiByte(byte);
+    }
 
     /// The end of the text: a replacement character when a sequence is left unfinished.
     [[nodiscard]] std::optional<char32_t> Finish() noexcept;
+
+    /// No sequence is begun and unfinished.
+    [[nodiscard]] bool BetweenCharacters() const noexcept { return continuationsDue_ == 0; }
 
     /// Every byte so far (up to Finish, if the text has ended) was well-formed UTF-8.
     [[nodiscard]] bool WellFormed() const noexcept { return wellFormed_; }
@@ -30,6 +39,9 @@ public:
     [[nodiscard]] bool SawMultiByteCharacter() const noexcept { return sawMultiByte_; }
 
 private:
+    static constexpr unsigned char kFirstMultiByte = 0x80;
+
+    Utf8Step PushMultiByte(unsigned char byte) noexcept;
     std::optional<char32_t> Start(unsigned char byte) noexcept;
     void Begin(char32_t leadBits, int continuations, unsigned char lowest, unsigned char highest) noexcept;
     char32_t Reject() noexcept;
