@@ -2,6 +2,7 @@
 // most ten rings, each code exactly two well-formed UTF-8 characters with a colour, and no code
 // beyond the last ring; and a well-formed UTF-8 file reads the same with a byte-order mark in front.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -18,7 +19,15 @@ namespace {
 constexpr std::uint32_t kLargestColor = 0xFFFFFF;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// The number of characters in well-formed UTF-8 text, or nothing when a sequence is broken.
+// The smallest code point that needs a sequence of each length; anything below it is overlong.
+constexpr std::array<char32_t, 5> kSmallestOfLength{0, 0, 0x80, 0x800, 0x10000};
+
+bool IsUnicodeScalar(char32_t codePoint) {
+    return codePoint <= 0x10FFFF && (codePoint < 0xD800 || codePoint > 0xDFFF);
+}
+
+// The number of characters in well-formed UTF-8 text, or nothing when a sequence is broken,
+// overlong, a surrogate or past U+10FFFF.
 std::optional<std::size_t> Utf8Characters(std::string_view text) {
     std::size_t characters = 0;
     for (std::size_t at = 0; at < text.size(); ++characters) {
@@ -36,10 +45,16 @@ std::optional<std::size_t> Utf8Characters(std::string_view text) {
         if (length == 0 || text.size() - at < length) {
             return std::nullopt;
         }
+        char32_t codePoint = length == 1 ? lead : lead & (0x7FU >> length);
         for (std::size_t next = at + 1; next < at + length; ++next) {
-            if ((static_cast<unsigned char>(text[next]) & 0xC0U) != 0x80U) {
+            const auto continuation = static_cast<unsigned char>(text[next]);
+            if ((continuation & 0xC0U) != 0x80U) {
                 return std::nullopt;
             }
+            codePoint = (codePoint << 6U) | (continuation & 0x3FU);
+        }
+        if (codePoint < kSmallestOfLength[length] || !IsUnicodeScalar(codePoint)) {
+            return std::nullopt;
         }
         at += length;
     }
