@@ -8,6 +8,7 @@
 #include "RingSet.h"
 #include "TornelaWindow.h"
 #include "Utf8CharacterType.h"
+#include "WaylandDecorations.h"
 
 int main(int argc, char* argv[]) {
     // The clock repaints its label every second. Over X11 shared memory each repaint costs Qt
@@ -16,6 +17,7 @@ int main(int argc, char* argv[]) {
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) {
         qputenv("QT_XCB_NO_MITSHM", "1");
     }
+    tornela::LeaveTitleBarsToACompositorThatDrawsThem();
     const QApplication app(argc, argv);
     tornela::UseUtf8CharacterType();
     tornela::TornelaWindow window;

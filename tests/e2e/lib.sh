@@ -18,6 +18,8 @@ e2e_pids=()        # processes to end on exit, in the order they were started
 e2e_work=""        # temporary folder: the game's working directory, logs and screenshots
 e2e_artifacts=""   # where screenshots and logs are kept when the test fails
 e2e_program_pid=""
+# How the game meets the display: through X11 unless a test says otherwise (env arguments).
+e2e_program_env=(QT_QPA_PLATFORM=xcb)
 
 # Prints a message to stderr, saves the evidence and exits with failure.
 e2e_fail() {
@@ -147,7 +149,7 @@ e2e_start_program_as_is() {
     (
         cd "$e2e_work"
         for name in "${names[@]}"; do cd "$name"; done
-        QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$e2e_work/runtime" "$binary" &
+        env "${e2e_program_env[@]}" XDG_RUNTIME_DIR="$e2e_work/runtime" "$binary" &
         echo $! >"$e2e_work/program.pid"
         status=0
         wait $! || status=$?

@@ -1,0 +1,136 @@
+#!/usr/bin/env bash
+# The game on X11 and natively on Wayland, in one run: start-up time and memory on a private X
+# display with a window manager (Xvfb, openbox), on sway, which draws title bars itself (so the
+# game leaves its own off), on sway with Qt's title bar chosen by the player
+# (QT_WAYLAND_DISABLE_WINDOWDECORATION=0, what every compositor cost before), and on weston, which
+# draws no title bars (so Qt draws one). Each session runs in turn, RUNS times, so that whatever
+# else the machine does weighs on all alike; medians are printed.
+# Start-up: process start to the task box on screen, as each display server reports it (xdotool
+# on X11, sway's window events, weston's timeline). Memory: resident and private (not shared with
+# any other process) once the main window has been shown for a second.
+# Usage: wayland.sh [BUILD_DIR]   (default: build/; needs the targets tornela and e2e_weston_input)
+# Environment: RUNS (default 7).
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-$root/build}" && pwd)
+source "$root/tests/e2e/lib.sh"
+source "$root/tests/e2e/compositors.sh"
+
+readonly RUNS=${RUNS:-7}
+readonly GAME="$build/app/tornela"
+readonly WESTON_INPUT_MODULE="$build/tests/e2e/e2e_weston_input.so"
+readonly SESSIONS=(x11 sway sway-qt-title-bar weston)
+for file in "$GAME" "$WESTON_INPUT_MODULE"; do
+    [[ -e $file ]] || { echo "no $file: build the targets tornela and e2e_weston_input" >&2; exit 1; }
+done
+
+e2e_init ""
+e2e_start_display
+x11_display=$DISPLAY
+e2e_start_sway
+sway_socket=$e2e_wayland_socket
+e2e_start_weston "$WESTON_INPUT_MODULE"
+weston_socket=$e2e_wayland_socket
+cp "$root/data/pr.ini" "$e2e_work/pr.ini"
+mkdir -m 700 "$e2e_work/runtime"
+
+now_ns() { date +%s%N; }
+
+declare -A samples
+record() { samples[$1]+="$2"$'\n'; }
+median() { sort -g | awk '{ value[NR] = $1 } END { print (NR % 2) ? value[(NR + 1) / 2] : (value[NR / 2] + value[NR / 2 + 1]) / 2 }'; }
+
+# environment SESSION: how the game is started in SESSION.
+environment() {
+    case $1 in
+        x11) echo -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "DISPLAY=$x11_display" ;;
+        sway) echo -u QT_QPA_PLATFORM -u DISPLAY XDG_SESSION_TYPE=wayland "WAYLAND_DISPLAY=$sway_socket" ;;
+        sway-qt-title-bar) echo -u QT_QPA_PLATFORM -u DISPLAY XDG_SESSION_TYPE=wayland "WAYLAND_DISPLAY=$sway_socket" QT_WAYLAND_DISABLE_WINDOWDECORATION=0 ;;
+        weston) echo -u QT_QPA_PLATFORM -u DISPLAY XDG_SESSION_TYPE=wayland "WAYLAND_DISPLAY=$weston_socket" ;;
+    esac
+}
+
+# A stream of what each display server says about windows, to be searched for a title.
+watch_windows() {
+    case $1 in
+        sway* ) swaymsg -m -t subscribe '["window"]' >"$e2e_work/windows" & ;;
+        weston) WAYLAND_DISPLAY=$weston_socket weston-debug timeline >"$e2e_work/windows" 2>/dev/null & ;;
+        *) return 0 ;;
+    esac
+    watcher=$!
+    sleep 0.2
+}
+
+shown() {
+    case $1 in
+        x11) xdotool search --onlyvisible --name "^$2\$" >/dev/null 2>&1 ;;
+        sway*) grep -qF "\"$2\"" "$e2e_work/windows" ;;
+        weston) grep -qF "window '$2'" "$e2e_work/windows" ;;
+    esac
+}
+
+answer() {
+    case $1 in
+        x11) e2e_press_key "$(e2e_find_window "$E2E_TASK_TITLE")" Return ;;
+        sway*) e2e_wayland_socket=$sway_socket e2e_sway_press_key Return ;;
+        weston) e2e_weston_input "key 28" ;;
+    esac
+}
+
+# run SESSION: one start of the game in SESSION, with its figures recorded.
+run() {
+    local session=$1 pid started mapped deadline private
+    watcher=""
+    watch_windows "$session"
+    : >"$e2e_work/program.log"
+    started=$(now_ns)
+    (cd "$e2e_work" && exec env $(environment "$session") XDG_RUNTIME_DIR="$e2e_work/runtime" "$GAME") \
+        >>"$e2e_work/program.log" 2>&1 &
+    pid=$!
+    deadline=$((SECONDS + 20))
+    until shown "$session" "$E2E_TASK_TITLE"; do
+        ((SECONDS < deadline)) || e2e_fail "$session: no task box"
+        sleep 0.002
+    done
+    mapped=$(now_ns)
+    answer "$session"
+    deadline=$((SECONDS + 20))
+    until shown "$session" "$E2E_GAME_TITLE"; do
+        ((SECONDS < deadline)) || e2e_fail "$session: no game window"
+        sleep 0.05
+    done
+    sleep 1
+    record "startup $session" "$(awk -v ns=$((mapped - started)) 'BEGIN { print ns / 1e6 }')"
+    record "rss $session" "$(awk '/^VmRSS:/ { print $2 / 1024 }' "/proc/$pid/status")"
+    private=$(awk '/^Private_(Clean|Dirty):/ { kib += $2 } END { print kib / 1024 }' "/proc/$pid/smaps_rollup")
+    record "private $session" "$private"
+    kill "$pid"
+    wait "$pid" || true
+    [[ -z $watcher ]] || { kill "$watcher"; wait "$watcher" || true; }
+    [[ ! -s $e2e_work/program.log ]] || echo "$session: the game wrote: $(cat "$e2e_work/program.log")" >&2
+}
+
+echo "Start-up and memory: $RUNS runs of each session, in turn" >&2
+for ((index = 1; index <= RUNS; index++)); do
+    for session in "${SESSIONS[@]}"; do
+        run "$session"
+    done
+done
+
+printf '%-32s' "median of $RUNS runs"
+printf ' %18s' "${SESSIONS[@]}"
+echo
+for measure in "startup:start-up to task box (ms)" "rss:resident memory (MiB)" "private:private memory (MiB)"; do
+    key=${measure%%:*}
+    printf '%-32s' "${measure#*:}"
+    for session in "${SESSIONS[@]}"; do
+        printf ' %18.2f' "$(printf '%s' "${samples[$key $session]}" | median)"
+    done
+    echo
+done
+for key in startup rss private; do
+    for session in "${SESSIONS[@]}"; do
+        printf 'all %s %s: %s\n' "$key" "$session" "$(printf '%s' "${samples[$key $session]}" | tr '\n' ' ')"
+    done
+done >&2

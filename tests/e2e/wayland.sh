@@ -1,0 +1,153 @@
+#!/usr/bin/env bash
+# The game natively on Wayland, with nothing chosen for it, on two compositors started headless:
+# - sway draws title bars itself, so the game leaves its title bar to sway and does not load the
+#   EGL stack that Qt's own title bar would cost;
+# - weston does not, so Qt draws the title bar, with its close box.
+# On each the game shows its task box and then its window at its size with the rings in their
+# colours, writes nothing on stderr, ends with status 0 from its title bar's close box, and
+# refuses a missing pr.ini with its error box and a failing status. On sway the player's own
+# choice of Qt's title bar is kept, and a resize from outside leaves the game at its size.
+# Usage: wayland.sh GAME_BINARY ARTIFACT_DIR WESTON_INPUT_MODULE
+set -euo pipefail
+
+[[ $# -eq 3 ]] || { echo "usage: $0 GAME_BINARY ARTIFACT_DIR WESTON_INPUT_MODULE" >&2; exit 2; }
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/compositors.sh"
+
+readonly BINARY=$1 WESTON_INPUT_MODULE=$3
+# Кр, Ор, Жл in Windows-1251, one code a line with CR LF.
+readonly RING_SET='\xca\xf0\r\n\xce\xf0\r\n\xc6\xeb\r\n'
+# Points of the client area inside the three rings of the starting stack, and their colours.
+readonly RING_POINTS=("19 286" "22 260" "26 233") RING_COLOURS=(FF0000 FF7F00 FFFF00)
+readonly CLIENT_SIZE="667 342"
+# Libraries that only Qt's own title bar brings into the game: EGL and Mesa's software renderer.
+readonly EGL_STACK='libEGL_mesa|swrast_dri|libLLVM'
+# Linux input codes for the weston input module.
+readonly KEY_RETURN=28 BUTTON_LEFT=272
+
+# expect_rings SHOT X Y: the starting stack in its colours, in a client area whose top-left corner
+# is at X, Y of the screenshot.
+expect_rings() {
+    local index x y colour
+    for index in 0 1 2; do
+        read -r x y <<<"${RING_POINTS[index]}"
+        colour=$(e2e_pixel "$1" $(($2 + x)) $(($3 + y)))
+        [[ $colour == "${RING_COLOURS[index]}" ]] ||
+            e2e_fail "$(basename "$1"): ring $((index + 1)) is $colour, not ${RING_COLOURS[index]}"
+    done
+}
+
+# In the sanitizer build the memory Qt's Wayland plugin keeps is suppressed by library, which only
+# a full unwind of each allocation shows (see tests/lsan.supp).
+full_unwind() {
+    echo "LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}fast_unwind_on_malloc=0"
+}
+
+expect_native() {
+    grep -q 'libqwayland' "/proc/$e2e_program_pid/maps" || e2e_fail "$1: the game does not run natively on Wayland"
+}
+
+expect_quiet() {
+    [[ ! -s $e2e_work/program.log ]] || e2e_fail "$1: the game wrote: $(cat "$e2e_work/program.log")"
+}
+
+expect_status() {
+    local status
+    status=$(e2e_exit_status)
+    [[ $status == "$2" ]] || e2e_fail "$1: the game ended with status $status, not $2"
+}
+
+# expect_refusal_on COMPOSITOR: without pr.ini, the error box and a failing status, the file
+# named on stderr.
+expect_refusal_on() {
+    rm -f "$e2e_work/pr.ini"
+    e2e_start_program_as_is "$BINARY"
+    e2e_wait_until 20 "$1"_shows "$E2E_ERROR_TITLE" || e2e_fail "$1: no error box without pr.ini"
+    "$1"_screenshot "$1-refused" >/dev/null
+    "$1"_answer
+    local status
+    status=$(e2e_exit_status)
+    [[ $status != 0 ]] || e2e_fail "$1: without pr.ini the game ended with status 0"
+    grep -q "$e2e_work/pr.ini" "$e2e_work/program.log" || e2e_fail "$1: the error does not name the file"
+    echo "e2e: $1 refused a missing pr.ini"
+}
+
+sway_shows() { e2e_sway_window "$1" >/dev/null; }
+sway_screenshot() { e2e_sway_screenshot "$1"; }
+sway_answer() { e2e_sway_press_key Return; }
+
+# sway_client_area TITLE: "X Y WIDTH HEIGHT" of the window's client area on the screen, and its
+# border, which is "normal" when sway draws the title bar.
+sway_client_area() {
+    e2e_sway_window "$1" | jq -r '"\(.rect.x + .window_rect.x) \(.rect.y + .window_rect.y) \(.geometry.width) \(.geometry.height) \(.border)"'
+}
+
+# sway_game NAME [ENVIRONMENT...]: starts the game, answers the task box and checks the window.
+sway_game() {
+    local name=$1 x y width height border shot
+    shift
+    printf "$RING_SET" >"$e2e_work/pr.ini"
+    e2e_program_env=($(e2e_wayland_env) "$@" "$(full_unwind)")
+    e2e_start_program_as_is "$BINARY"
+    e2e_wait_until 20 sway_shows "$E2E_TASK_TITLE" || e2e_fail "$name: no task box"
+    expect_native "$name"
+    sway_answer
+    e2e_wait_until 10 sway_shows "$E2E_GAME_TITLE" || e2e_fail "$name: no game window"
+    sleep 0.5
+    read -r x y width height border < <(sway_client_area "$E2E_GAME_TITLE")
+    [[ "$width $height" == "$CLIENT_SIZE" ]] || e2e_fail "$name: the client area is $width×$height"
+    [[ $border == normal ]] || e2e_fail "$name: sway draws no title bar (border $border)"
+    shot=$(sway_screenshot "$name")
+    expect_rings "$shot" "$x" "$y"
+}
+
+e2e_init "$2"
+
+e2e_start_sway
+sway_game sway
+grep -Eq "$EGL_STACK" "/proc/$e2e_program_pid/maps" && e2e_fail "sway: Qt's title bar was made all the same"
+swaymsg "[title=\"^$E2E_GAME_TITLE\$\"] resize set 900 600" >/dev/null
+sleep 0.5
+read -r _ _ width height _ < <(sway_client_area "$E2E_GAME_TITLE")
+[[ "$width $height" == "$CLIENT_SIZE" ]] || e2e_fail "sway: after a resize the client area is $width×$height"
+swaymsg "[title=\"^$E2E_GAME_TITLE\$\"] kill" >/dev/null
+expect_status sway 0
+expect_quiet sway
+echo "e2e: sway draws the title bar, the game runs at its size without the EGL stack"
+
+# The player's choice wins: asked for Qt's title bar, the game gets it, inside sway's frame.
+sway_game sway-player-choice QT_WAYLAND_DISABLE_WINDOWDECORATION=0
+grep -Eq "$EGL_STACK" "/proc/$e2e_program_pid/maps" || e2e_fail "sway: the player's choice of Qt's title bar was overridden"
+swaymsg "[title=\"^$E2E_GAME_TITLE\$\"] kill" >/dev/null
+expect_status sway-player-choice 0
+echo "e2e: on sway the player's QT_WAYLAND_DISABLE_WINDOWDECORATION=0 is kept"
+
+e2e_program_env=($(e2e_wayland_env) "$(full_unwind)")
+expect_refusal_on sway
+
+weston_shows() { e2e_weston_window "$1" >/dev/null; }
+weston_screenshot() { e2e_weston_screenshot "$1"; }
+weston_answer() { e2e_weston_input "key $KEY_RETURN"; }
+
+e2e_start_weston "$WESTON_INPUT_MODULE"
+printf "$RING_SET" >"$e2e_work/pr.ini"
+e2e_program_env=($(e2e_wayland_env) "$(full_unwind)")
+e2e_start_program_as_is "$BINARY"
+e2e_wait_until 20 weston_shows "$E2E_TASK_TITLE" || e2e_fail "weston: no task box"
+expect_native weston
+weston_answer
+e2e_wait_until 10 weston_shows "$E2E_GAME_TITLE" || e2e_fail "weston: no game window"
+sleep 0.5
+read -r x y width height < <(e2e_weston_window "$E2E_GAME_TITLE")
+[[ "$width $height" == "$CLIENT_SIZE" ]] || e2e_fail "weston: the client area is $width×$height"
+shot=$(weston_screenshot weston)
+expect_rings "$shot" "$x" "$y"
+# Qt's title bar stands 30 pixels high over the client area; its close box, 18 pixels wide, ends
+# 8 pixels left of the window's frame, which is 3 pixels wide. A click on it must end the game.
+e2e_weston_input "click $((x + width + 3 - 8 - 9)) $((y - 15)) $BUTTON_LEFT"
+expect_status weston 0
+expect_quiet weston
+echo "e2e: weston shows Qt's title bar over the game at its size; its close box ends the game"
+
+expect_refusal_on weston
+echo "e2e: the game runs natively on sway and weston"
