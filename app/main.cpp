@@ -1,10 +1,10 @@
 #include <QApplication>
-#include <QMessageBox>
 #include <cstdlib>
 #include <iostream>
 
 #include "GameMessages.h"
 #include "InstalledRingSet.h"
+#include "PlainMessageBox.h"
 #include "RingSet.h"
 #include "TornelaWindow.h"
 #include "Utf8CharacterType.h"
@@ -27,7 +27,7 @@ int main(int argc, char* argv[]) {
         const QString text = tornela::message::RingSetErrorText(error) +
                              tornela::InstalledRingSetHint(QCoreApplication::applicationDirPath());
         std::cerr << text.toStdString() << '\n';
-        QMessageBox::critical(nullptr, tornela::message::kErrorCaption, text);
+        tornela::ShowPlainMessageBox(nullptr, QMessageBox::Critical, tornela::message::kErrorCaption, text);
         return EXIT_FAILURE;
     }
     window.show();

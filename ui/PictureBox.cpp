@@ -2,7 +2,8 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPen>
+#include <algorithm>
+#include <cmath>
 
 namespace tornela {
 
@@ -10,7 +11,7 @@ PictureBox::PictureBox(Border border, QWidget* parent, const QString& objectName
                        std::optional<PlatformIndex> platform)
     : QWidget(parent), border_(border), platform_(platform) {
     setObjectName(objectName);
-    // Every pixel is painted here, so Qt need not clear the background first.
+    // Every pixel of its area is painted here, so Qt need not clear the background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -27,16 +28,35 @@ void PictureBox::SetPicture(const QPixmap& picture) {
     update();
 }
 
+QRectF PictureBox::DevicePixelArea() const {
+    const qreal ratio = devicePixelRatioF();
+    const QPoint origin = mapTo(window(), QPoint(0, 0));
+    const auto onDevicePixel = [ratio](int windowCoordinate) {
+        return std::round(windowCoordinate * ratio) / ratio;
+    };
+    return {QPointF(onDevicePixel(origin.x()) - origin.x(), onDevicePixel(origin.y()) - origin.y()),
+            QPointF(onDevicePixel(origin.x() + width()) - origin.x(),
+                    onDevicePixel(origin.y() + height()) - origin.y())};
+}
+
 void PictureBox::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    painter.fillRect(rect(), background_);
+    const QRectF area = DevicePixelArea();
+    painter.fillRect(area, background_);
     if (!picture_.isNull()) {
-        painter.drawPixmap(0, 0, picture_);
+        // The picture keeps its natural size and is cut at the element's edge.
+        painter.setClipRect(area);
+        painter.drawPixmap(area.topLeft(), picture_);
     }
     if (border_ == Border::Thin) {
-        // Half a pixel in, so the one-pixel line lies inside the element at any device pixel ratio.
-        painter.setPen(QPen(Qt::black, 1));
-        painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+        // One logical pixel, made a whole number of device pixels, so that every border has the
+        // same thickness at any scale.
+        const qreal ratio = devicePixelRatioF();
+        const qreal line = std::max(1.0, std::round(ratio)) / ratio;
+        painter.fillRect(QRectF(area.left(), area.top(), area.width(), line), Qt::black);
+        painter.fillRect(QRectF(area.left(), area.bottom() - line, area.width(), line), Qt::black);
+        painter.fillRect(QRectF(area.left(), area.top(), line, area.height()), Qt::black);
+        painter.fillRect(QRectF(area.right() - line, area.top(), line, area.height()), Qt::black);
     }
 }
 

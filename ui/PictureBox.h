@@ -39,6 +39,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    /// The element's rectangle with each edge moved to the nearest device pixel, counted from the
+    /// window: at a fractional scale logical edges fall between device pixels, and rounding each
+    /// one from the same origin keeps touching elements touching and every border inside its
+    /// element.
+    [[nodiscard]] QRectF DevicePixelArea() const;
+
     QColor background_;
     QPixmap picture_;
     Border border_;

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QTimer>
@@ -16,6 +15,7 @@
 #include "MoveLogDelegate.h"
 #include "PegPicture.h"
 #include "PictureBox.h"
+#include "PlainMessageBox.h"
 #include "WindowIcon.h"
 #include "WindowLayout.h"
 #include "WrappingButton.h"
@@ -44,23 +44,14 @@ QColor ToQColor(ColorValue value) {
 
 QString Indexed(const QString& name, int index) { return QStringLiteral("%1_%2").arg(name).arg(index); }
 
-/// The real message box: caption, text, one OK button and no icon.
-void ShowMessageBox(QWidget* parent, const QString& caption, const QString& text) {
-    QString shown = text;
-    // Qt breaks lines at line feeds; the texts keep their classic lone carriage returns.
-    shown.replace(QChar(u'\r'), QChar(u'\n'));
-    QMessageBox box(QMessageBox::NoIcon, caption, shown, QMessageBox::Ok, parent);
-    box.button(QMessageBox::Ok)->setIcon({});  // a plain OK, like the rest of the window's buttons
-    box.exec();
-}
-
 }  // namespace
 
 TornelaWindow::TornelaWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
-      presentMessage_(
-          [this](const QString& caption, const QString& text) { ShowMessageBox(this, caption, text); }) {
+      presentMessage_([this](const QString& caption, const QString& text) {
+          ShowPlainMessageBox(this, QMessageBox::NoIcon, caption, text);
+      }) {
     setObjectName(QStringLiteral("frmTornela"));
     setWindowTitle(QStringLiteral("Торнела"));
     setWindowIcon(WindowIcon());
@@ -131,6 +122,9 @@ void TornelaWindow::CreateSidePanel() {
     listFont.setStyleStrategy(QFont::PreferNoShaping);
     List1->setFont(listFont);
     List1->setGeometry(ToPixels(layout::kMoveList));
+    // Only a move selects an entry (the new one); a click on the log, even on its empty part,
+    // leaves the selection as the moves made it.
+    List1->setSelectionMode(QAbstractItemView::NoSelection);
 
     CmdNew = new WrappingButton(QStringLiteral("Начать заново"), this, QStringLiteral("CmdNew"));
     CmdNew->setGeometry(ToPixels(layout::kNewButton));
@@ -238,8 +232,9 @@ void TornelaWindow::EndMove(PlatformIndex platform) {
     if (const auto row = game_.Release(platform)) {
         ForgetAccessibleEntries(*List1);
         List1->addItem(QString::fromStdString(game_.Log().at(*row)));
-        // The current item of a shown list is also scrolled into view (the list's autoScroll).
-        List1->setCurrentItem(List1->item(static_cast<int>(*row)));
+        // The current item of a shown list is also scrolled into view (the list's autoScroll). The
+        // list selects nothing itself, so the entry is selected with it.
+        List1->setCurrentItem(List1->item(static_cast<int>(*row)), QItemSelectionModel::ClearAndSelect);
     }
     DrawRings();
 }

@@ -49,10 +49,21 @@ clock_pixels() {
     "$E2E_CONVERT" "$1" -crop 137x21+416+12 +repage -format '%#' info:
 }
 
+# expect_centred WINDOW: with no window behind it, a box stands in the middle of the screen, give
+# or take the window manager's frame.
+expect_centred() {
+    local X Y WIDTH HEIGHT WINDOW SCREEN size=${E2E_SCREEN%x*}
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    local dx=$((X + WIDTH / 2 - ${size%x*} / 2)) dy=$((Y + HEIGHT / 2 - ${size#*x} / 2))
+    ((dx * dx <= 24 * 24 && dy * dy <= 24 * 24)) ||
+        e2e_fail "the task box at $X,$Y ($WIDTH×$HEIGHT) is not in the middle of the screen"
+}
+
 start_game() {
     e2e_start_program "$BINARY" "$RING_SET"
     # The task message comes first; the game window is shown only once it is closed.
     task=$(e2e_wait_window "$E2E_TASK_TITLE")
+    expect_centred "$task"
     e2e_window_absent "$E2E_GAME_TITLE" || e2e_fail "the game window is shown before the task message is closed"
     e2e_press_key "$task" Return
     e2e_wait_window_gone "$E2E_TASK_TITLE"

@@ -61,6 +61,7 @@ private slots:
     void twelfthMoveIsSelected();
     void everyNewEntryOfALongGameIsScrolledIntoView();
     void selectedEntryIsPaintedInTheHighlight();
+    void clicksOnTheLogLeaveTheSelection();
 };
 
 void PlayTest::startingStackAndPreview() {
@@ -222,6 +223,24 @@ void PlayTest::selectedEntryIsPaintedInTheHighlight() {
     QVERIFY(!rowShows(1, text));
     QVERIFY(!rowShows(0, highlight));
     QVERIFY(rowShows(0, text));
+}
+
+void PlayTest::clicksOnTheLogLeaveTheSelection() {
+    LoadedWindow game(kFiveRings);
+    Drag(Element(game, "Peg_0"), Element(game, "Peg_1"));
+    Drag(Element(game, "Peg_0"), Element(game, "Peg_2"));
+    auto* list = game.Window().findChild<QListWidget*>("List1");
+    const QRect firstEntry = list->visualItemRect(list->item(0));
+    const QPoint emptyPart(list->viewport()->width() / 2, list->viewport()->height() - 5);
+    QVERIFY(list->itemAt(emptyPart) == nullptr);
+    for (const QPoint& where : {emptyPart, firstEntry.center()}) {
+        for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+            QTest::mouseClick(list->viewport(), button, {}, where);
+            QCOMPARE(list->selectedItems(), QList<QListWidgetItem*>{list->item(1)});
+        }
+    }
+    QTest::keyClick(list, Qt::Key_Up);
+    QCOMPARE(list->selectedItems(), QList<QListWidgetItem*>{list->item(1)});
 }
 
 QTEST_MAIN(PlayTest)

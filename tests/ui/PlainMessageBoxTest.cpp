@@ -1,0 +1,61 @@
+// The game's message boxes as the player meets them: one OK button without an icon, the error
+// box's too, and a box shown before the window is, as the task box at start-up, in the middle of
+// the screen instead of over the place the window will take.
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include "PlainMessageBox.h"
+
+namespace {
+
+struct SeenBox {
+    bool plainOk = false;
+    QPoint centre;
+};
+
+// Shows a box and looks at it while it is open, then closes it with OK.
+SeenBox ShowAndLook(QWidget* parent, QMessageBox::Icon icon) {
+    SeenBox seen;
+    QTimer::singleShot(0, [&seen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            qFatal("no message box is open");
+        }
+        seen.plainOk = box->buttons().size() == 1 && box->button(QMessageBox::Ok)->icon().isNull();
+        seen.centre = box->frameGeometry().center();
+        box->button(QMessageBox::Ok)->click();
+    });
+    tornela::ShowPlainMessageBox(parent, icon, QStringLiteral("Задание"),
+                                 QStringLiteral("Текст\rвторая строка"));
+    return seen;
+}
+
+}  // namespace
+
+class PlainMessageBoxTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void okIsPlainWithAndWithoutAnIcon();
+    void boxBeforeTheWindowStandsInTheMiddleOfTheScreen();
+};
+
+void PlainMessageBoxTest::okIsPlainWithAndWithoutAnIcon() {
+    QVERIFY(ShowAndLook(nullptr, QMessageBox::NoIcon).plainOk);
+    QVERIFY(ShowAndLook(nullptr, QMessageBox::Critical).plainOk);
+}
+
+void PlainMessageBoxTest::boxBeforeTheWindowStandsInTheMiddleOfTheScreen() {
+    QWidget window;
+    window.setGeometry(10, 10, 667, 342);  // where Qt would put it, not shown yet
+    const QPoint screenCentre = QApplication::primaryScreen()->availableGeometry().center();
+    QVERIFY((ShowAndLook(&window, QMessageBox::NoIcon).centre - screenCentre).manhattanLength() <= 4);
+}
+
+QTEST_MAIN(PlainMessageBoxTest)
+#include "PlainMessageBoxTest.moc"
