@@ -4,6 +4,7 @@
 
 #include "GameMessages.h"
 #include "InstalledRingSet.h"
+#include "MaximiseRefusal.h"
 #include "PlainMessageBox.h"
 #include "RingSet.h"
 #include "TornelaWindow.h"
@@ -31,5 +32,6 @@ int main(int argc, char* argv[]) {
         return EXIT_FAILURE;
     }
     window.show();
+    const tornela::MaximiseRefusal maximiseRefusal(window);
     return QApplication::exec();
 }

@@ -253,10 +253,11 @@ void TornelaWindow::Tick() { lblTime->setText(ClockText(game_.Tick())); }
 void TornelaWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     // Window managers keep the window at its fixed size; without one, a resize from outside
-    // happens all the same and is undone here, since the board has one size.
-    const QSize fixed = minimumSize();
-    if (event->size() != fixed) {
-        resize(fixed);
+    // happens all the same and is undone here, since the board has one size. Only while its
+    // limits are let go may the window take another size.
+    const QSize bounded = event->size().expandedTo(minimumSize()).boundedTo(maximumSize());
+    if (event->size() != bounded) {
+        resize(bounded);
     }
 }
 

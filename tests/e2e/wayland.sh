@@ -6,7 +6,10 @@
 # On each the game shows its task box and then its window at its size with the rings in their
 # colours, writes nothing on stderr, ends with status 0 from its title bar's close box, and
 # refuses a missing pr.ini with its error box and a failing status. On sway the player's own
-# choice of Qt's title bar is kept, and a resize from outside leaves the game at its size.
+# choice of Qt's title bar is kept, and a resize from outside leaves the game at its size. On
+# weston the maximise box of Qt's title bar leaves the game running at its size, after weston has
+# maximised it for a moment, and the minimise box hides the window, which weston's window switcher
+# (Super+Tab) brings back.
 # Usage: wayland.sh GAME_BINARY ARTIFACT_DIR WESTON_INPUT_MODULE
 set -euo pipefail
 
@@ -23,7 +26,9 @@ readonly CLIENT_SIZE="667 342"
 # Libraries that only Qt's own title bar brings into the game: EGL and Mesa's software renderer.
 readonly EGL_STACK='libEGL_mesa|swrast_dri|libLLVM'
 # Linux input codes for the weston input module.
-readonly KEY_RETURN=28 BUTTON_LEFT=272
+readonly KEY_RETURN=28 KEY_TAB=15 KEY_LEFTMETA=125 BUTTON_LEFT=272
+# The height of weston's panel, which a maximised window leaves free.
+readonly WESTON_PANEL_HEIGHT=32
 
 # expect_rings SHOT X Y: the starting stack in its colours, in a client area whose top-left corner
 # is at X, Y of the screenshot.
@@ -126,8 +131,43 @@ e2e_program_env=($(e2e_wayland_env) "$(full_unwind)")
 expect_refusal_on sway
 
 weston_shows() { e2e_weston_window "$1" >/dev/null; }
+weston_hides() { ! weston_shows "$1"; }
 weston_screenshot() { e2e_weston_screenshot "$1"; }
 weston_answer() { e2e_weston_input "key $KEY_RETURN"; }
+
+# weston_title_box INDEX: a point inside a box of Qt's title bar over the game's window, counted
+# from the right (close, maximise, minimise). The bar stands 30 pixels high over the client area;
+# its boxes, 18 pixels wide and 5 apart, end 8 pixels left of the window's frame, which is 3
+# pixels wide.
+weston_title_box() {
+    local x y width
+    read -r x y width _ < <(e2e_weston_window "$E2E_GAME_TITLE")
+    echo "$((x + width + 3 - 8 - 9 - 23 * $1)) $((y - 15))"
+}
+
+weston_game_at_size() {
+    local width height
+    read -r _ _ width height < <(e2e_weston_window "$E2E_GAME_TITLE") && [[ "$width $height" == "$CLIENT_SIZE" ]]
+}
+
+# weston_expect_game NAME: the game's window on the screen at its size, with its rings.
+weston_expect_game() {
+    local x y
+    e2e_wait_until 10 weston_game_at_size ||
+        e2e_fail "$1: the client area is not $CLIENT_SIZE: $(e2e_weston_window "$E2E_GAME_TITLE" || echo none)"
+    read -r x y _ _ < <(e2e_weston_window "$E2E_GAME_TITLE")
+    expect_rings "$(weston_screenshot "$1")" "$x" "$y"
+}
+
+# weston_watch_protocol: records what weston's clients and weston say to each other from now on.
+weston_watch_protocol() {
+    WAYLAND_DISPLAY=$e2e_wayland_socket weston-debug proto >"$e2e_work/protocol" 2>/dev/null &
+    e2e_pids+=($!)
+    # The stream's first line is the watcher's own.
+    e2e_wait_until 5 test -s "$e2e_work/protocol" || e2e_fail "weston's protocol stream did not start"
+}
+
+weston_said() { grep -qF "$1" "$e2e_work/protocol"; }
 
 e2e_start_weston "$WESTON_INPUT_MODULE"
 printf "$RING_SET" >"$e2e_work/pr.ini"
@@ -138,13 +178,30 @@ expect_native weston
 weston_answer
 e2e_wait_until 10 weston_shows "$E2E_GAME_TITLE" || e2e_fail "weston: no game window"
 sleep 0.5
-read -r x y width height < <(e2e_weston_window "$E2E_GAME_TITLE")
-[[ "$width $height" == "$CLIENT_SIZE" ]] || e2e_fail "weston: the client area is $width×$height"
-shot=$(weston_screenshot weston)
-expect_rings "$shot" "$x" "$y"
-# Qt's title bar stands 30 pixels high over the client area; its close box, 18 pixels wide, ends
-# 8 pixels left of the window's frame, which is 3 pixels wide. A click on it must end the game.
-e2e_weston_input "click $((x + width + 3 - 8 - 9)) $((y - 15)) $BUTTON_LEFT"
+weston_expect_game weston
+
+# Weston maximises the window as asked, to the screen without its panel, and the game asks at once
+# for the normal state again.
+weston_watch_protocol
+e2e_weston_input "click $(weston_title_box 1) $BUTTON_LEFT"
+e2e_wait_until 10 weston_said "configure(0, 0, array)" || e2e_fail "weston: no return to the normal state"
+e2e_expect_running
+weston_said "configure($E2E_WAYLAND_SCREEN_WIDTH, $((E2E_WAYLAND_SCREEN_HEIGHT - WESTON_PANEL_HEIGHT)), array)" ||
+    e2e_fail "weston: the maximise box did not maximise the window"
+weston_said "unset_maximized()" || e2e_fail "weston: the game did not ask for the normal state"
+weston_expect_game weston-maximise-box
+echo "e2e: weston's maximised state passes, and the game is back at its size"
+
+# Minimised, the window is gone from weston's desktop, which has no task bar; its window switcher
+# shows it again.
+e2e_weston_input "click $(weston_title_box 2) $BUTTON_LEFT"
+e2e_wait_until 10 weston_hides "$E2E_GAME_TITLE" || e2e_fail "weston: the minimise box left the window"
+e2e_expect_running
+e2e_weston_input "key $KEY_LEFTMETA $KEY_TAB"
+weston_expect_game weston-switcher
+echo "e2e: weston's minimise box hides the game; its window switcher brings it back"
+
+e2e_weston_input "click $(weston_title_box 0) $BUTTON_LEFT"
 expect_status weston 0
 expect_quiet weston
 echo "e2e: weston shows Qt's title bar over the game at its size; its close box ends the game"

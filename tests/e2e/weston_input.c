@@ -1,7 +1,8 @@
 /* Input for weston's headless backend, which has no input devices at all, so that an end-to-end
  * test can play the game and answer its message boxes. The test writes commands, one a line, into
  * the named pipe that E2E_WESTON_INPUT names:
- *   key CODE           presses and releases the key of a Linux key code (28 is Return);
+ *   key CODE...        presses the keys of Linux key codes (28 is Return) in turn and releases
+ *                      them the other way round: "key 125 15" is Super+Tab;
  *   click X Y BUTTON   moves the pointer to a point of the screen and clicks a Linux button code
  *                      there (272 is the left button).
  * They act through a seat of their own, which the shell gives the focus of every window it shows.
@@ -31,13 +32,18 @@ void notify_pointer_frame(struct weston_seat *seat);
 
 static struct weston_seat test_seat;
 
-static void type_key(uint32_t key)
+#define MAX_KEYS 4
+
+static void type_keys(const uint32_t *keys, int count)
 {
 	struct timespec now;
+	int index;
 
 	weston_compositor_get_time(&now);
-	notify_key(&test_seat, &now, key, WL_KEYBOARD_KEY_STATE_PRESSED, STATE_UPDATE_AUTOMATIC);
-	notify_key(&test_seat, &now, key, WL_KEYBOARD_KEY_STATE_RELEASED, STATE_UPDATE_AUTOMATIC);
+	for (index = 0; index < count; index++)
+		notify_key(&test_seat, &now, keys[index], WL_KEYBOARD_KEY_STATE_PRESSED, STATE_UPDATE_AUTOMATIC);
+	for (index = count - 1; index >= 0; index--)
+		notify_key(&test_seat, &now, keys[index], WL_KEYBOARD_KEY_STATE_RELEASED, STATE_UPDATE_AUTOMATIC);
 }
 
 static void click(double x, double y, int32_t button)
@@ -55,13 +61,15 @@ static void click(double x, double y, int32_t button)
 
 static void run(const char *command)
 {
-	unsigned key;
+	uint32_t keys[MAX_KEYS];
+	int count;
 	double x;
 	double y;
 	int button;
 
-	if (sscanf(command, "key %u", &key) == 1)
-		type_key(key);
+	count = sscanf(command, "key %u %u %u %u", &keys[0], &keys[1], &keys[2], &keys[3]);
+	if (count >= 1)
+		type_keys(keys, count);
 	else if (sscanf(command, "click %lf %lf %d", &x, &y, &button) == 3)
 		click(x, y, button);
 	else

@@ -68,6 +68,11 @@ void LayoutTest::clientAreaIsFixedAndSpringsBack() {
     window.windowHandle()->resize(900, 600);
     QCOMPARE(window.size(), QSize(667, 342));
     QTRY_COMPARE(window.windowHandle()->size(), QSize(667, 342));
+    // Only with its limits let go does the window keep another size.
+    window.setMinimumSize(0, 0);
+    window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    window.windowHandle()->resize(900, 600);
+    QTRY_COMPARE(window.size(), QSize(900, 600));
 
     QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(!(window.windowFlags() & Qt::WindowMinimizeButtonHint));
