@@ -5,10 +5,12 @@
 # (QT_WAYLAND_DISABLE_WINDOWDECORATION=0, what every compositor cost before), and on weston, which
 # draws no title bars (so Qt draws one). Each session runs in turn, RUNS times, so that whatever
 # else the machine does weighs on all alike; medians are printed.
-# Start-up: process start to the task box on screen, as each display server reports it (xdotool
-# on X11, sway's window events, weston's timeline). Memory: resident and private (not shared with
-# any other process) once the main window has been shown for a second.
-# Usage: wayland.sh [BUILD_DIR]   (default: build/; needs the targets tornela and e2e_weston_input)
+# Start-up: from the exec of the game to the first frame Qt hands to the display server (the task
+# box's), the same event everywhere, timed by the library first_frame_clock preloaded into the
+# game. Memory: resident and private (not shared with any other process) once the main window has
+# been shown for a second.
+# Usage: wayland.sh [BUILD_DIR]   (default: build/; needs the targets tornela, first_frame_clock
+#                                  and e2e_weston_input)
 # Environment: RUNS (default 7).
 set -euo pipefail
 
@@ -20,9 +22,10 @@ source "$root/tests/e2e/compositors.sh"
 readonly RUNS=${RUNS:-7}
 readonly GAME="$build/app/tornela"
 readonly WESTON_INPUT_MODULE="$build/tests/e2e/e2e_weston_input.so"
+readonly FIRST_FRAME_CLOCK="$build/bench/first_frame_clock.so"
 readonly SESSIONS=(x11 sway sway-qt-title-bar weston)
-for file in "$GAME" "$WESTON_INPUT_MODULE"; do
-    [[ -e $file ]] || { echo "no $file: build the targets tornela and e2e_weston_input" >&2; exit 1; }
+for file in "$GAME" "$WESTON_INPUT_MODULE" "$FIRST_FRAME_CLOCK"; do
+    [[ -e $file ]] || { echo "no $file: build the targets tornela, first_frame_clock and e2e_weston_input" >&2; exit 1; }
 done
 
 e2e_init ""
@@ -51,22 +54,11 @@ environment() {
     esac
 }
 
-# A stream of what each display server says about windows, to be searched for a title.
-watch_windows() {
-    case $1 in
-        sway* ) swaymsg -m -t subscribe '["window"]' >"$e2e_work/windows" & ;;
-        weston) WAYLAND_DISPLAY=$weston_socket weston-debug timeline >"$e2e_work/windows" 2>/dev/null & ;;
-        *) return 0 ;;
-    esac
-    watcher=$!
-    sleep 0.2
-}
-
 shown() {
     case $1 in
         x11) xdotool search --onlyvisible --name "^$2\$" >/dev/null 2>&1 ;;
-        sway*) grep -qF "\"$2\"" "$e2e_work/windows" ;;
-        weston) grep -qF "window '$2'" "$e2e_work/windows" ;;
+        sway*) e2e_wayland_socket=$sway_socket e2e_sway_window "$2" >/dev/null ;;
+        weston) e2e_wayland_socket=$weston_socket e2e_weston_window "$2" >/dev/null ;;
     esac
 }
 
@@ -78,36 +70,37 @@ answer() {
     esac
 }
 
-# run SESSION: one start of the game in SESSION, with its figures recorded.
-run() {
-    local session=$1 pid started mapped deadline private
-    watcher=""
-    watch_windows "$session"
-    : >"$e2e_work/program.log"
-    started=$(now_ns)
-    (cd "$e2e_work" && exec env $(environment "$session") XDG_RUNTIME_DIR="$e2e_work/runtime" "$GAME") \
-        >>"$e2e_work/program.log" 2>&1 &
-    pid=$!
-    deadline=$((SECONDS + 20))
-    until shown "$session" "$E2E_TASK_TITLE"; do
-        ((SECONDS < deadline)) || e2e_fail "$session: no task box"
-        sleep 0.002
-    done
-    mapped=$(now_ns)
-    answer "$session"
-    deadline=$((SECONDS + 20))
-    until shown "$session" "$E2E_GAME_TITLE"; do
-        ((SECONDS < deadline)) || e2e_fail "$session: no game window"
+# wait_for SECONDS WHAT COMMAND...: polls COMMAND, seldom enough to leave the cores to the game.
+wait_for() {
+    local deadline=$((SECONDS + $1)) what=$2
+    shift 2
+    until "$@"; do
+        ((SECONDS < deadline)) || e2e_fail "$session: $what"
         sleep 0.05
     done
+}
+
+# run SESSION: one start of the game in SESSION, with its figures recorded.
+run() {
+    local session=$1 pid started private clock="$e2e_work/first-frame"
+    rm -f "$clock"
+    : >"$e2e_work/program.log"
+    started=$(now_ns)
+    (cd "$e2e_work" && exec env $(environment "$session") XDG_RUNTIME_DIR="$e2e_work/runtime" \
+        LD_PRELOAD="$FIRST_FRAME_CLOCK" FIRST_FRAME_CLOCK_FILE="$clock" "$GAME") \
+        >>"$e2e_work/program.log" 2>&1 &
+    pid=$!
+    wait_for 20 "no first frame" test -s "$clock"
+    record "startup $session" "$(awk -v ns=$(($(cat "$clock") - started)) 'BEGIN { print ns / 1e6 }')"
+    wait_for 20 "no task box" shown "$session" "$E2E_TASK_TITLE"
+    answer "$session"
+    wait_for 20 "no game window" shown "$session" "$E2E_GAME_TITLE"
     sleep 1
-    record "startup $session" "$(awk -v ns=$((mapped - started)) 'BEGIN { print ns / 1e6 }')"
     record "rss $session" "$(awk '/^VmRSS:/ { print $2 / 1024 }' "/proc/$pid/status")"
     private=$(awk '/^Private_(Clean|Dirty):/ { kib += $2 } END { print kib / 1024 }' "/proc/$pid/smaps_rollup")
     record "private $session" "$private"
     kill "$pid"
     wait "$pid" || true
-    [[ -z $watcher ]] || { kill "$watcher"; wait "$watcher" || true; }
     [[ ! -s $e2e_work/program.log ]] || echo "$session: the game wrote: $(cat "$e2e_work/program.log")" >&2
 }
 
@@ -121,7 +114,7 @@ done
 printf '%-32s' "median of $RUNS runs"
 printf ' %18s' "${SESSIONS[@]}"
 echo
-for measure in "startup:start-up to task box (ms)" "rss:resident memory (MiB)" "private:private memory (MiB)"; do
+for measure in "startup:start-up to first frame (ms)" "rss:resident memory (MiB)" "private:private memory (MiB)"; do
     key=${measure%%:*}
     printf '%-32s' "${measure#*:}"
     for session in "${SESSIONS[@]}"; do

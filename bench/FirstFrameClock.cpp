@@ -1,0 +1,44 @@
+// Preloaded into the game by bench/wayland.sh (LD_PRELOAD), so that start-up is timed to the same
+// event on every display server: the first frame Qt hands to it. Qt's widgets hand every frame
+// over through QBackingStore::flush, which this library defines in front of Qt's own. The first
+// call writes the time (nanoseconds since the epoch, CLOCK_REALTIME, as `date +%s%N` gives) into
+// the file that FIRST_FRAME_CLOCK_FILE names; every call then goes on to Qt's flush. The game
+// itself has no part in it.
+
+#include <dlfcn.h>
+
+#include <QBackingStore>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+void WriteTheTime() {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    const long long nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(now).count();
+    const char* const path = std::getenv("FIRST_FRAME_CLOCK_FILE");
+    if (path == nullptr) {
+        return;
+    }
+    if (std::FILE* const file = std::fopen(path, "we")) {
+        std::fprintf(file, "%lld\n", nanoseconds);
+        std::fclose(file);
+    }
+}
+
+}  // namespace
+
+void QBackingStore::flush(const QRegion& region, QWindow* window, const QPoint& offset) {
+    static std::atomic_flag timed = ATOMIC_FLAG_INIT;
+    if (!timed.test_and_set()) {
+        WriteTheTime();
+    }
+    // Qt's own flush, the next definition after this library's. On this ABI a member function
+    // is called as a function whose first argument is the object.
+    using Flush = void (*)(QBackingStore*, const QRegion&, QWindow*, const QPoint&);
+    static const auto qtFlush =
+        reinterpret_cast<Flush>(dlsym(RTLD_NEXT, "_ZN13QBackingStore5flushERK7QRegionP7QWindowRK6QPoint"));
+    qtFlush(this, region, window, offset);
+}
