@@ -3,6 +3,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "CentredMessageBox.h"
+
 namespace tornela {
 
 void ShowPlainMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
@@ -12,7 +14,7 @@ void ShowPlainMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString&
     shown.replace(QChar(u'\r'), QChar(u'\n'));
     // Qt centres a box over its parent, even over a window that is not on the screen yet.
     QWidget* const shownOver = parent != nullptr && parent->isVisible() ? parent : nullptr;
-    QMessageBox box(icon, caption, shown, QMessageBox::Ok, shownOver);
+    CentredMessageBox box(icon, caption, shown, QMessageBox::Ok, shownOver);
     if (parent != nullptr) {
         box.setWindowIcon(parent->windowIcon());
     }

@@ -46,7 +46,7 @@ e2e_require() {
 # e2e_init ARTIFACT_DIR: checks for the tools that drive the display, creates the work folder and
 # arms the clean-up.
 e2e_init() {
-    e2e_require Xvfb openbox xdotool xprop import "$E2E_CONVERT"
+    e2e_require Xvfb openbox xdotool xprop xwininfo import "$E2E_CONVERT"
     e2e_artifacts=$1
     e2e_work=$(mktemp -d "${TMPDIR:-/tmp}/tornela-e2e.XXXXXX")
     trap e2e_cleanup EXIT

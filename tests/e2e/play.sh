@@ -49,14 +49,17 @@ clock_pixels() {
     "$E2E_CONVERT" "$1" -crop 137x21+416+12 +repage -format '%#' info:
 }
 
-# expect_centred WINDOW: with no window behind it, a box stands in the middle of the screen, give
-# or take the window manager's frame.
+# expect_centred WINDOW: with no window behind it, a box stands in the middle of the screen. Its
+# client area is measured, which the window manager frames where it is (xdotool would report it
+# shifted by the frame).
 expect_centred() {
-    local X Y WIDTH HEIGHT WINDOW SCREEN size=${E2E_SCREEN%x*}
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-    local dx=$((X + WIDTH / 2 - ${size%x*} / 2)) dy=$((Y + HEIGHT / 2 - ${size#*x} / 2))
-    ((dx * dx <= 24 * 24 && dy * dy <= 24 * 24)) ||
-        e2e_fail "the task box at $X,$Y ($WIDTH×$HEIGHT) is not in the middle of the screen"
+    local x y width height size=${E2E_SCREEN%x*}
+    read -r x y width height < <(xwininfo -id "$1" | awk -F: '
+        /Absolute upper-left X/ { x = $2 } /Absolute upper-left Y/ { y = $2 }
+        /^ *Width/ { w = $2 } /^ *Height/ { h = $2 } END { print x, y, w, h }')
+    local dx=$((x + width / 2 - ${size%x*} / 2)) dy=$((y + height / 2 - ${size#*x} / 2))
+    ((dx * dx <= 4 * 4 && dy * dy <= 4 * 4)) ||
+        e2e_fail "the task box at $x,$y ($width×$height) is not in the middle of the screen"
 }
 
 start_game() {
