@@ -7,7 +7,7 @@
 # else the machine does weighs on all alike; medians are printed.
 # Start-up: from the exec of the game to the first frame Qt hands to the display server (the task
 # box's), the same event everywhere, timed by the library first_frame_clock preloaded into the
-# game. Memory: resident and private (not shared with any other process) once the main window has
+# game; beside it the processor time the game used up to that frame. Memory: resident and private (not shared with any other process) once the main window has
 # been shown for a second.
 # Usage: wayland.sh [BUILD_DIR]   (default: build/; needs the targets tornela, first_frame_clock
 #                                  and e2e_weston_input)
@@ -82,7 +82,7 @@ wait_for() {
 
 # run SESSION: one start of the game in SESSION, with its figures recorded.
 run() {
-    local session=$1 pid started private clock="$e2e_work/first-frame"
+    local session=$1 pid started shown used private clock="$e2e_work/first-frame"
     rm -f "$clock"
     : >"$e2e_work/program.log"
     started=$(now_ns)
@@ -91,7 +91,9 @@ run() {
         >>"$e2e_work/program.log" 2>&1 &
     pid=$!
     wait_for 20 "no first frame" test -s "$clock"
-    record "startup $session" "$(awk -v ns=$(($(cat "$clock") - started)) 'BEGIN { print ns / 1e6 }')"
+    read -r shown used <"$clock"
+    record "startup $session" "$(awk -v ns=$((shown - started)) 'BEGIN { print ns / 1e6 }')"
+    record "cpu $session" "$(awk -v ns="$used" 'BEGIN { print ns / 1e6 }')"
     wait_for 20 "no task box" shown "$session" "$E2E_TASK_TITLE"
     answer "$session"
     wait_for 20 "no game window" shown "$session" "$E2E_GAME_TITLE"
@@ -114,7 +116,8 @@ done
 printf '%-32s' "median of $RUNS runs"
 printf ' %18s' "${SESSIONS[@]}"
 echo
-for measure in "startup:start-up to first frame (ms)" "rss:resident memory (MiB)" "private:private memory (MiB)"; do
+for measure in "startup:start-up to first frame (ms)" "cpu:processor time to it (ms)" \
+    "rss:resident memory (MiB)" "private:private memory (MiB)"; do
     key=${measure%%:*}
     printf '%-32s' "${measure#*:}"
     for session in "${SESSIONS[@]}"; do
@@ -122,7 +125,7 @@ for measure in "startup:start-up to first frame (ms)" "rss:resident memory (MiB)
     done
     echo
 done
-for key in startup rss private; do
+for key in startup cpu rss private; do
     for session in "${SESSIONS[@]}"; do
         printf 'all %s %s: %s\n' "$key" "$session" "$(printf '%s' "${samples[$key $session]}" | tr '\n' ' ')"
     done
