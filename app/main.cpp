@@ -32,6 +32,6 @@ int main(int argc, char* argv[]) {
         return EXIT_FAILURE;
     }
     window.show();
-    const tornela::MaximiseRefusal maximiseRefusal(window);
+    new tornela::MaximiseRefusal(window);  // owned by the window
     return QApplication::exec();
 }

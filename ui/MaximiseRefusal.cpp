@@ -17,7 +17,7 @@ constexpr int kNoAnswerMilliseconds = 2000;
 }  // namespace
 
 MaximiseRefusal::MaximiseRefusal(QWidget& window)
-    : window_(window), handle_(window.windowHandle()), fixedSize_(window.minimumSize()) {
+    : QObject(&window), window_(window), handle_(window.windowHandle()), fixedSize_(window.minimumSize()) {
     if (handle_ == nullptr || !QGuiApplication::platformName().startsWith(QStringLiteral("wayland"))) {
         return;
     }

@@ -19,7 +19,8 @@ namespace tornela {
 /// and holds its fixed size again as soon as the compositor has granted that. A compositor that
 /// never answers (one may refuse to maximise a window of one fixed size) leaves the window as it
 /// was, and the size is held again after a while.
-/// Does nothing unless the game runs natively on Wayland; the window must have been shown.
+/// Does nothing unless the game runs natively on Wayland. The window must have been made on the
+/// screen (shown, or in its show event); it owns the refusal, which is made with new.
 class MaximiseRefusal : public QObject {
     Q_OBJECT
 

@@ -3,7 +3,7 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "CentredMessageBox.h"
+#include "GameMessageBox.h"
 
 namespace tornela {
 
@@ -14,7 +14,7 @@ void ShowPlainMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString&
     shown.replace(QChar(u'\r'), QChar(u'\n'));
     // Qt centres a box over its parent, even over a window that is not on the screen yet.
     QWidget* const shownOver = parent != nullptr && parent->isVisible() ? parent : nullptr;
-    CentredMessageBox box(icon, caption, shown, QMessageBox::Ok, shownOver);
+    GameMessageBox box(icon, caption, shown, QMessageBox::Ok, shownOver);
     if (parent != nullptr) {
         box.setWindowIcon(parent->windowIcon());
     }

@@ -7,9 +7,9 @@
 # colours, writes nothing on stderr, ends with status 0 from its title bar's close box, and
 # refuses a missing pr.ini with its error box and a failing status. On sway the player's own
 # choice of Qt's title bar is kept, and a resize from outside leaves the game at its size. On
-# weston the maximise box of Qt's title bar leaves the game running at its size, after weston has
-# maximised it for a moment, and the minimise box hides the window, which weston's window switcher
-# (Super+Tab) brings back.
+# weston the maximise box of Qt's title bar leaves the game's window and its task box running at
+# their size, after weston has maximised them for a moment, and the minimise box hides the
+# window, which weston's window switcher (Super+Tab) brings back.
 # Usage: wayland.sh GAME_BINARY ARTIFACT_DIR WESTON_INPUT_MODULE
 set -euo pipefail
 
@@ -135,14 +135,14 @@ weston_hides() { ! weston_shows "$1"; }
 weston_screenshot() { e2e_weston_screenshot "$1"; }
 weston_answer() { e2e_weston_input "key $KEY_RETURN"; }
 
-# weston_title_box INDEX: a point inside a box of Qt's title bar over the game's window, counted
-# from the right (close, maximise, minimise). The bar stands 30 pixels high over the client area;
-# its boxes, 18 pixels wide and 5 apart, end 8 pixels left of the window's frame, which is 3
-# pixels wide.
+# weston_title_box TITLE INDEX: a point inside a box of Qt's title bar over the window titled
+# TITLE, counted from the right (close, maximise, minimise). The bar stands 30 pixels high over
+# the client area; its boxes, 18 pixels wide and 5 apart, end 8 pixels left of the window's frame,
+# which is 3 pixels wide.
 weston_title_box() {
     local x y width
-    read -r x y width _ < <(e2e_weston_window "$E2E_GAME_TITLE")
-    echo "$((x + width + 3 - 8 - 9 - 23 * $1)) $((y - 15))"
+    read -r x y width _ < <(e2e_weston_window "$1")
+    echo "$((x + width + 3 - 8 - 9 - 23 * $2)) $((y - 15))"
 }
 
 weston_game_at_size() {
@@ -159,15 +159,28 @@ weston_expect_game() {
     expect_rings "$(weston_screenshot "$1")" "$x" "$y"
 }
 
-# weston_watch_protocol: records what weston's clients and weston say to each other from now on.
+# weston_watch_protocol: records what weston's clients and weston say to each other from now on,
+# in place of what was recorded before.
+protocol_watcher=""
 weston_watch_protocol() {
+    [[ -z $protocol_watcher ]] || e2e_stop_process "$protocol_watcher"
     WAYLAND_DISPLAY=$e2e_wayland_socket weston-debug proto >"$e2e_work/protocol" 2>/dev/null &
-    e2e_pids+=($!)
+    protocol_watcher=$!
+    e2e_pids+=("$protocol_watcher")
     # The stream's first line is the watcher's own.
     e2e_wait_until 5 test -s "$e2e_work/protocol" || e2e_fail "weston's protocol stream did not start"
 }
 
 weston_said() { grep -qF "$1" "$e2e_work/protocol"; }
+
+# weston_expect_maximised NAME: weston has maximised a window, to the screen without its panel,
+# and the game has asked for the normal state again.
+weston_expect_maximised() {
+    e2e_wait_until 10 weston_said "configure(0, 0, array)" || e2e_fail "$1: no return to the normal state"
+    weston_said "configure($E2E_WAYLAND_SCREEN_WIDTH, $((E2E_WAYLAND_SCREEN_HEIGHT - WESTON_PANEL_HEIGHT)), array)" ||
+        e2e_fail "$1: the maximise box did not maximise the window"
+    weston_said "unset_maximized()" || e2e_fail "$1: the game did not ask for the normal state"
+}
 
 e2e_start_weston "$WESTON_INPUT_MODULE"
 printf "$RING_SET" >"$e2e_work/pr.ini"
@@ -175,33 +188,41 @@ e2e_program_env=($(e2e_wayland_env) "$(full_unwind)")
 e2e_start_program_as_is "$BINARY"
 e2e_wait_until 20 weston_shows "$E2E_TASK_TITLE" || e2e_fail "weston: no task box"
 expect_native weston
+# The message boxes have Qt's title bar too. Weston checks a window's size only when it draws
+# anew, so a key that moves the focus makes the box draw itself.
+read -r _ _ box_width box_height < <(e2e_weston_window "$E2E_TASK_TITLE")
+weston_watch_protocol
+e2e_weston_input "click $(weston_title_box "$E2E_TASK_TITLE" 1) $BUTTON_LEFT"
+weston_expect_maximised weston-task-box
+e2e_weston_input "key $KEY_TAB"
+sleep 0.5
+e2e_expect_running
+read -r _ _ width height < <(e2e_weston_window "$E2E_TASK_TITLE")
+[[ "$width $height" == "$box_width $box_height" ]] ||
+    e2e_fail "weston: after the maximise box the task box is $width×$height, not $box_width×$box_height"
+echo "e2e: weston's maximised state passes over the task box, which keeps its size"
 weston_answer
 e2e_wait_until 10 weston_shows "$E2E_GAME_TITLE" || e2e_fail "weston: no game window"
 sleep 0.5
 weston_expect_game weston
 
-# Weston maximises the window as asked, to the screen without its panel, and the game asks at once
-# for the normal state again.
 weston_watch_protocol
-e2e_weston_input "click $(weston_title_box 1) $BUTTON_LEFT"
-e2e_wait_until 10 weston_said "configure(0, 0, array)" || e2e_fail "weston: no return to the normal state"
+e2e_weston_input "click $(weston_title_box "$E2E_GAME_TITLE" 1) $BUTTON_LEFT"
+weston_expect_maximised weston
 e2e_expect_running
-weston_said "configure($E2E_WAYLAND_SCREEN_WIDTH, $((E2E_WAYLAND_SCREEN_HEIGHT - WESTON_PANEL_HEIGHT)), array)" ||
-    e2e_fail "weston: the maximise box did not maximise the window"
-weston_said "unset_maximized()" || e2e_fail "weston: the game did not ask for the normal state"
 weston_expect_game weston-maximise-box
 echo "e2e: weston's maximised state passes, and the game is back at its size"
 
 # Minimised, the window is gone from weston's desktop, which has no task bar; its window switcher
 # shows it again.
-e2e_weston_input "click $(weston_title_box 2) $BUTTON_LEFT"
+e2e_weston_input "click $(weston_title_box "$E2E_GAME_TITLE" 2) $BUTTON_LEFT"
 e2e_wait_until 10 weston_hides "$E2E_GAME_TITLE" || e2e_fail "weston: the minimise box left the window"
 e2e_expect_running
 e2e_weston_input "key $KEY_LEFTMETA $KEY_TAB"
 weston_expect_game weston-switcher
 echo "e2e: weston's minimise box hides the game; its window switcher brings it back"
 
-e2e_weston_input "click $(weston_title_box 0) $BUTTON_LEFT"
+e2e_weston_input "click $(weston_title_box "$E2E_GAME_TITLE" 0) $BUTTON_LEFT"
 expect_status weston 0
 expect_quiet weston
 echo "e2e: weston shows Qt's title bar over the game at its size; its close box ends the game"
