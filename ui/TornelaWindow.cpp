@@ -2,17 +2,15 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QTimer>
 
-#include "AccessibleEntries.h"
 #include "ClockText.h"
 #include "ColorCode.h"
 #include "GameFont.h"
 #include "GameMessages.h"
-#include "MoveLogDelegate.h"
+#include "MoveLogList.h"
 #include "PegPicture.h"
 #include "PictureBox.h"
 #include "PlainMessageBox.h"
@@ -108,23 +106,17 @@ void TornelaWindow::CreateSidePanel() {
     lblTime->setPalette(timePalette);
     lblTime->setGeometry(ToPixels(layout::kTimeLabel));
 
-    List1 = new QListWidget(this);
+    List1 = new MoveLogList(this);
     List1->setObjectName(QStringLiteral("List1"));
     QPalette listPalette = List1->palette();
     listPalette.setColor(QPalette::Text, kDarkRed);
     List1->setPalette(listPalette);
-    // Each move repaints the visible log, so its entries are kept cheap: all one line of one font
-    // (measuring one measures all, however long the log), painted plainly, and without shaping,
-    // which Cyrillic letters and digits do not need.
-    List1->setUniformItemSizes(true);
-    List1->setItemDelegate(new MoveLogDelegate(List1));
+    // Each move repaints the visible log, so its entries are cheap to draw: one font without
+    // shaping, which Cyrillic letters and digits do not need.
     QFont listFont = font();
     listFont.setStyleStrategy(QFont::PreferNoShaping);
     List1->setFont(listFont);
     List1->setGeometry(ToPixels(layout::kMoveList));
-    // Only a move selects an entry (the new one); a click on the log, even on its empty part,
-    // leaves the selection as the moves made it.
-    List1->setSelectionMode(QAbstractItemView::NoSelection);
 
     CmdNew = new WrappingButton(QStringLiteral("Начать заново"), this, QStringLiteral("CmdNew"));
     CmdNew->setGeometry(ToPixels(layout::kNewButton));
@@ -230,11 +222,7 @@ void TornelaWindow::BeginMove(PlatformIndex platform) { game_.Press(platform); }
 
 void TornelaWindow::EndMove(PlatformIndex platform) {
     if (const auto row = game_.Release(platform)) {
-        ForgetAccessibleEntries(*List1);
-        List1->addItem(QString::fromStdString(game_.Log().at(*row)));
-        // The current item of a shown list is also scrolled into view (the list's autoScroll). The
-        // list selects nothing itself, so the entry is selected with it.
-        List1->setCurrentItem(List1->item(static_cast<int>(*row)), QItemSelectionModel::ClearAndSelect);
+        List1->AddEntry(QString::fromStdString(game_.Log().at(*row)));
     }
     DrawRings();
 }

@@ -14,11 +14,12 @@
 #include "RingSet.h"
 
 class QLabel;
-class QListWidget;
 class QPushButton;
 class QTimer;
 
 namespace tornela {
+
+class MoveLogList;
 
 class TornelaWindow : public QWidget {
     Q_OBJECT
@@ -66,7 +67,7 @@ private:
 
     // The elements.
     QLabel* lblTime = nullptr;
-    QListWidget* List1 = nullptr;
+    MoveLogList* List1 = nullptr;
     QPushButton* CmdNew = nullptr;
     QPushButton* CmdRefer = nullptr;
     QPushButton* CmdAbout = nullptr;
