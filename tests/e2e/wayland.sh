@@ -62,6 +62,17 @@ expect_status() {
     [[ $status == "$2" ]] || e2e_fail "$1: the game ended with status $status, not $2"
 }
 
+# answer_until COMPOSITOR CHECK...: answers the box in front and gives CHECK a second to come
+# true, again and again for up to 20 seconds: on a busy machine a box that has just appeared may
+# not take the first key yet.
+answer_until() {
+    local compositor=$1 deadline=$((SECONDS + 20))
+    shift
+    until "$compositor"_answer && e2e_wait_until 1 "$@"; do
+        ((SECONDS < deadline)) || return 1
+    done
+}
+
 # expect_refusal_on COMPOSITOR: without pr.ini, the error box and a failing status, the file
 # named on stderr.
 expect_refusal_on() {
@@ -69,7 +80,7 @@ expect_refusal_on() {
     e2e_start_program_as_is "$BINARY"
     e2e_wait_until 20 "$1"_shows "$E2E_ERROR_TITLE" || e2e_fail "$1: no error box without pr.ini"
     "$1"_screenshot "$1-refused" >/dev/null
-    "$1"_answer
+    answer_until "$1" test -e "$e2e_work/program.status" || e2e_fail "$1: the error box did not close"
     local status
     status=$(e2e_exit_status)
     [[ $status != 0 ]] || e2e_fail "$1: without pr.ini the game ended with status 0"
@@ -96,8 +107,7 @@ sway_game() {
     e2e_start_program_as_is "$BINARY"
     e2e_wait_until 20 sway_shows "$E2E_TASK_TITLE" || e2e_fail "$name: no task box"
     expect_native "$name"
-    sway_answer
-    e2e_wait_until 10 sway_shows "$E2E_GAME_TITLE" || e2e_fail "$name: no game window"
+    answer_until sway sway_shows "$E2E_GAME_TITLE" || e2e_fail "$name: no game window"
     sleep 0.5
     read -r x y width height border < <(sway_client_area "$E2E_GAME_TITLE")
     [[ "$width $height" == "$CLIENT_SIZE" ]] || e2e_fail "$name: the client area is $width×$height"
