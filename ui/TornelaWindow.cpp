@@ -111,8 +111,8 @@ void TornelaWindow::CreateSidePanel() {
     QPalette listPalette = List1->palette();
     listPalette.setColor(QPalette::Text, kDarkRed);
     List1->setPalette(listPalette);
-    // Each move repaints the visible log, so its entries are cheap to draw: one font without
-    // shaping, which Cyrillic letters and digits do not need.
+    // Every move repaints entries of the log, so they are cheap to draw: one font without shaping,
+    // which Cyrillic letters and digits do not need.
     QFont listFont = font();
     listFont.setStyleStrategy(QFont::PreferNoShaping);
     List1->setFont(listFont);
