@@ -2,10 +2,12 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "GameMessages.h"
+#include "Captions.h"
 #include "InstalledRingSet.h"
 #include "MaximiseRefusal.h"
+#include "Messages.h"
 #include "PlainMessageBox.h"
+#include "QtValues.h"
 #include "RingSet.h"
 #include "TornelaWindow.h"
 #include "Utf8CharacterType.h"
@@ -25,10 +27,11 @@ int main(int argc, char* argv[]) {
     try {
         window.Load();
     } catch (const tornela::RingSetFileError& error) {
-        const QString text = tornela::message::RingSetErrorText(error) +
+        const QString text = tornela::ToQString(tornela::message::RingSetErrorText(error)) +
                              tornela::InstalledRingSetHint(QCoreApplication::applicationDirPath());
         std::cerr << text.toStdString() << '\n';
-        tornela::ShowPlainMessageBox(nullptr, QMessageBox::Critical, tornela::message::kErrorCaption, text);
+        tornela::ShowPlainMessageBox(nullptr, QMessageBox::Critical,
+                                     tornela::ToQString(tornela::caption::kErrorBox), text);
         return EXIT_FAILURE;
     }
     window.show();

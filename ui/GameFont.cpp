@@ -1,16 +1,16 @@
 #include "GameFont.h"
 
 #include <QStringList>
-#include <cmath>
 
+#include "Fonts.h"
+#include "QtValues.h"
 #include "Twips.h"
 
 namespace tornela {
 
 namespace {
 
-constexpr int kTwipsPerPoint = 20;
-const QString kFamily = QStringLiteral("MS Sans Serif");
+const QString kFamily = ToQString(font::kFamily);
 
 }  // namespace
 
@@ -26,7 +26,7 @@ QFont GameFont(double points) {
     QFont font(kFamily);
     font.setStyleHint(QFont::SansSerif);
     font.setBold(true);
-    font.setPixelSize(TwipsToPixels(static_cast<int>(std::lround(points * kTwipsPerPoint))));
+    font.setPixelSize(TwipsToPixels(PointsToTwips(points)));
     return font;
 }
 

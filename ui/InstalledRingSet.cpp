@@ -4,7 +4,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include "GameMessages.h"
+#include "Messages.h"
+#include "QtValues.h"
 
 namespace tornela {
 
@@ -34,8 +35,8 @@ QString InstalledRingSetHint(const QString& programFolder) {
     if (!QFileInfo(sample).isFile()) {
         return {};
     }
-    return message::SampleRingSetHint(QDir::toNativeSeparators(sample),
-                                      QDir::toNativeSeparators(OwnRingSetFolder()));
+    return ToQString(message::SampleRingSetHint(QDir::toNativeSeparators(sample).toStdString(),
+                                                QDir::toNativeSeparators(OwnRingSetFolder()).toStdString()));
 }
 
 }  // namespace tornela

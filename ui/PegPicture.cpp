@@ -3,6 +3,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 
+#include "Colours.h"
+#include "QtValues.h"
 #include "WindowLayout.h"
 
 namespace tornela {
@@ -12,8 +14,8 @@ QPixmap PegPicture(qreal devicePixelRatio) {
     QPixmap picture((logical * devicePixelRatio).toSize());
     picture.setDevicePixelRatio(devicePixelRatio);
 
-    const QColor edge(252, 209, 156);
-    const QColor middle(255, 255, 208);
+    const QColor edge = ToQColor(colour::kPegEdge);
+    const QColor middle = ToQColor(colour::kPegMiddle);
     QLinearGradient shade(0, 0, logical.width(), 0);
     shade.setColorAt(0.0, edge);
     shade.setColorAt(0.5, middle);

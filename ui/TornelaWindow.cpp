@@ -6,14 +6,18 @@
 #include <QResizeEvent>
 #include <QTimer>
 
+#include "Captions.h"
 #include "ClockText.h"
 #include "ColorCode.h"
+#include "Colours.h"
+#include "Fonts.h"
 #include "GameFont.h"
-#include "GameMessages.h"
+#include "Messages.h"
 #include "MoveLogList.h"
 #include "PegPicture.h"
 #include "PictureBox.h"
 #include "PlainMessageBox.h"
+#include "QtValues.h"
 #include "WindowIcon.h"
 #include "WindowLayout.h"
 #include "WrappingButton.h"
@@ -21,24 +25,6 @@
 namespace tornela {
 
 namespace {
-
-const QColor kLightYellow(255, 255, 192);
-const QColor kLightCyan(192, 255, 255);
-const QColor kDarkRed(64, 0, 0);
-const QColor kPurple(128, 0, 128);
-// The sizes the window was designed in, its text and the about button's smaller caption. On the
-// layout's 96-dpi grid they come to 13- and 10-pixel type, the heights the captions, the clock and
-// the log's rows were fitted to.
-constexpr double kFontPoints = 9.6;
-constexpr double kSmallFontPoints = 7.8;
-constexpr int kTickMilliseconds = 1000;
-
-QColor ToQColor(ColorValue value) {
-    constexpr int kByte = 8;
-    constexpr ColorValue kMask = 0xFF;
-    return {static_cast<int>(value & kMask), static_cast<int>((value >> kByte) & kMask),
-            static_cast<int>((value >> (2 * kByte)) & kMask)};
-}
 
 QString Indexed(const QString& name, int index) { return QStringLiteral("%1_%2").arg(name).arg(index); }
 
@@ -51,10 +37,10 @@ TornelaWindow::TornelaWindow(QWidget* parent)
           ShowPlainMessageBox(this, QMessageBox::NoIcon, caption, text);
       }) {
     setObjectName(QStringLiteral("frmTornela"));
-    setWindowTitle(QStringLiteral("Торнела"));
+    setWindowTitle(ToQString(caption::kWindow));
     setWindowIcon(WindowIcon());
-    setFont(GameFont(kFontPoints));
-    setFixedSize(ToPixels({0, 0, layout::kClientWidth, layout::kClientHeight}).size());
+    setFont(GameFont(font::kPoints));
+    setFixedSize(ToQRect({0, 0, layout::kClientWidth, layout::kClientHeight}).size());
 
     // Creation order is stacking order: what is made later covers what was made earlier.
     CreatePlatforms();
@@ -76,19 +62,19 @@ void TornelaWindow::CreatePlatforms() {
         Label.at(j)->setObjectName(Indexed(QStringLiteral("Label"), j));
         Label.at(j)->setAlignment(Qt::AlignCenter);
         QPalette captionPalette = Label.at(j)->palette();
-        captionPalette.setColor(QPalette::WindowText, kPurple);
+        captionPalette.setColor(QPalette::WindowText, ToQColor(colour::kPurple));
         Label.at(j)->setPalette(captionPalette);
-        Label.at(j)->setGeometry(ToPixels(layout::PlatformCaption(j)));
+        Label.at(j)->setGeometry(ToQRect(layout::PlatformCaption(j)));
     }
     for (PlatformIndex j = 0; j < kPlatforms; ++j) {
         Stolva.at(j) =
             CreatePlatformElement(PictureBox::Border::None, Indexed(QStringLiteral("Stolva"), j), j, face);
-        Stolva.at(j)->setGeometry(ToPixels(layout::BaseArea(j)));
+        Stolva.at(j)->setGeometry(ToQRect(layout::BaseArea(j)));
     }
     for (PlatformIndex j = 0; j < kPlatforms; ++j) {
         Peg.at(j) = CreatePlatformElement(PictureBox::Border::Thin, Indexed(QStringLiteral("Peg"), j), j,
-                                          kLightYellow);
-        Peg.at(j)->setGeometry(ToPixels(layout::PegBox(j)));
+                                          ToQColor(colour::kLightYellow));
+        Peg.at(j)->setGeometry(ToQRect(layout::PegBox(j)));
         Peg.at(j)->SetPicture(pegPicture);
     }
 }
@@ -101,38 +87,38 @@ void TornelaWindow::CreateSidePanel() {
     lblTime->setLineWidth(1);
     lblTime->setAutoFillBackground(true);
     QPalette timePalette = lblTime->palette();
-    timePalette.setColor(QPalette::Window, kLightYellow);
+    timePalette.setColor(QPalette::Window, ToQColor(colour::kLightYellow));
     timePalette.setColor(QPalette::WindowText, Qt::black);
     lblTime->setPalette(timePalette);
-    lblTime->setGeometry(ToPixels(layout::kTimeLabel));
+    lblTime->setGeometry(ToQRect(layout::kTimeLabel));
 
     List1 = new MoveLogList(this);
     List1->setObjectName(QStringLiteral("List1"));
     QPalette listPalette = List1->palette();
-    listPalette.setColor(QPalette::Text, kDarkRed);
+    listPalette.setColor(QPalette::Text, ToQColor(colour::kDarkRed));
     List1->setPalette(listPalette);
     // Every move repaints entries of the log, so they are cheap to draw: one font without shaping,
     // which Cyrillic letters and digits do not need.
     QFont listFont = font();
     listFont.setStyleStrategy(QFont::PreferNoShaping);
     List1->setFont(listFont);
-    List1->setGeometry(ToPixels(layout::kMoveList));
+    List1->setGeometry(ToQRect(layout::kMoveList));
 
-    CmdNew = new WrappingButton(QStringLiteral("Начать заново"), this, QStringLiteral("CmdNew"));
-    CmdNew->setGeometry(ToPixels(layout::kNewButton));
-    CmdRefer = new WrappingButton(QStringLiteral("Подсказка"), this, QStringLiteral("CmdRefer"));
-    CmdRefer->setGeometry(ToPixels(layout::kReferButton));
-    CmdAbout = new WrappingButton(QStringLiteral("О программе"), this, QStringLiteral("CmdAbout"));
-    CmdAbout->setGeometry(ToPixels(layout::kAboutButton));
-    CmdAbout->setFont(GameFont(kSmallFontPoints));
-    CmdEnd = new WrappingButton(QStringLiteral("Выход"), this, QStringLiteral("CmdEnd"));
-    CmdEnd->setGeometry(ToPixels(layout::kEndButton));
+    CmdNew = new WrappingButton(ToQString(caption::kNewButton), this, QStringLiteral("CmdNew"));
+    CmdNew->setGeometry(ToQRect(layout::kNewButton));
+    CmdRefer = new WrappingButton(ToQString(caption::kReferButton), this, QStringLiteral("CmdRefer"));
+    CmdRefer->setGeometry(ToQRect(layout::kReferButton));
+    CmdAbout = new WrappingButton(ToQString(caption::kAboutButton), this, QStringLiteral("CmdAbout"));
+    CmdAbout->setGeometry(ToQRect(layout::kAboutButton));
+    CmdAbout->setFont(GameFont(font::kSmallPoints));
+    CmdEnd = new WrappingButton(ToQString(caption::kEndButton), this, QStringLiteral("CmdEnd"));
+    CmdEnd->setGeometry(ToQRect(layout::kEndButton));
 
     connect(CmdNew, &QPushButton::clicked, this, &TornelaWindow::NewGame);
     connect(CmdRefer, &QPushButton::clicked, this,
-            [this] { ShowMessage(message::kHintCaption, message::HintText(game_.Rings().RingCount)); });
+            [this] { ShowMessage(caption::kHintBox, message::HintText(game_.Rings().RingCount)); });
     connect(CmdAbout, &QPushButton::clicked, this,
-            [this] { ShowMessage(message::kAboutCaption, message::AboutText()); });
+            [this] { ShowMessage(caption::kAboutBox, message::AboutText()); });
     // Leaving by the button goes the close box's way: Qt ends the program when its last window
     // closes.
     connect(CmdEnd, &QPushButton::clicked, this, &QWidget::close);
@@ -141,16 +127,17 @@ void TornelaWindow::CreateSidePanel() {
     for (int i = 1; i <= kMaxRings; ++i) {
         Ring.at(i) = new PictureBox(PictureBox::Border::Thin, this, Indexed(QStringLiteral("Ring"), i));
         Ring.at(i)->SetBackground(face);
-        Ring.at(i)->setGeometry(ToPixels(layout::PreviewBox(i)));
+        Ring.at(i)->setGeometry(ToQRect(layout::PreviewBox(i)));
     }
 }
 
 void TornelaWindow::CreateRings() {
     for (int ring = 1; ring <= kMaxRings; ++ring) {
         for (PlatformIndex j = 0; j < kPlatforms; ++j) {
-            auto* element = CreatePlatformElement(
-                PictureBox::Border::Thin, QStringLiteral("Ring%1_%2").arg(ring).arg(j), j, kLightCyan);
-            element->setGeometry(ToPixels(layout::RingBox(ring, j, ring, true)));
+            auto* element =
+                CreatePlatformElement(PictureBox::Border::Thin, QStringLiteral("Ring%1_%2").arg(ring).arg(j),
+                                      j, ToQColor(colour::kLightCyan));
+            element->setGeometry(ToQRect(layout::RingBox(ring, j, ring, true)));
             boardRings_.at(ring).at(j) = element;
         }
     }
@@ -169,8 +156,8 @@ void TornelaWindow::SetMessagePresenter(MessagePresenter presenter) {
     presentMessage_ = std::move(presenter);
 }
 
-void TornelaWindow::ShowMessage(const QString& caption, const QString& text) {
-    presentMessage_(caption, text);
+void TornelaWindow::ShowMessage(std::string_view boxCaption, std::string_view text) {
+    presentMessage_(ToQString(boxCaption), ToQString(text));
 }
 
 void TornelaWindow::Load(const std::filesystem::path& ringSetFile) {
@@ -183,7 +170,7 @@ void TornelaWindow::NewGame() {
     game_.NewGame();
     List1->clear();
     DrawRings();
-    ShowMessage(message::kTaskCaption, message::TaskText(game_.Rings().RingCount));
+    ShowMessage(caption::kTaskBox, message::TaskText(game_.Rings().RingCount));
     // The time the player spends reading the task is not part of the game: the clock starts when
     // the box is closed, however long it stood open while the timer ticked on.
     game_.ResetClock();
@@ -213,7 +200,7 @@ void TornelaWindow::DrawRings() {
                 ++stackHeight.at(j);
             }
             boardRings_.at(ring).at(j)->setGeometry(
-                ToPixels(layout::RingBox(ring, j, stackHeight.at(j), onPlatform)));
+                ToQRect(layout::RingBox(ring, j, stackHeight.at(j), onPlatform)));
         }
     }
 }
@@ -236,7 +223,7 @@ void TornelaWindow::FinishDrag(QPointF globalPosition) {
     }
 }
 
-void TornelaWindow::Tick() { lblTime->setText(ClockText(game_.Tick())); }
+void TornelaWindow::Tick() { lblTime->setText(ToQString(ClockText(game_.Tick()))); }
 
 void TornelaWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);

@@ -7,6 +7,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <string_view>
 
 #include "Board.h"
 #include "Game.h"
@@ -55,7 +56,7 @@ private:
     void EndMove(PlatformIndex platform);
     /// Finds the platform element under a release, whichever element was pressed.
     void FinishDrag(QPointF globalPosition);
-    void ShowMessage(const QString& caption, const QString& text);
+    void ShowMessage(std::string_view boxCaption, std::string_view text);
 
     void CreatePlatforms();
     void CreateSidePanel();

@@ -10,7 +10,6 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "ClockText.h"
 #include "PictureBox.h"
 #include "SampleRingSets.h"
 #include "TestSupport.h"
@@ -48,8 +47,6 @@ class CommandsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void clockTexts_data();
-    void clockTexts();
     void clockCountsOnPastSixteenBits();
     void startUpShowsTheTaskBeforeTheWindowAndResetsTheClock();
     void taskAndHintNameTheRingCount();
@@ -59,24 +56,6 @@ private slots:
     void bothWaysOutEndTheEventLoop_data();
     void bothWaysOutEndTheEventLoop();
 };
-
-void CommandsTest::clockTexts_data() {
-    QTest::addColumn<qint64>("seconds");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("0") << qint64{0} << "0 ч. 00 мин. 00 с.";
-    QTest::newRow("60") << qint64{60} << "0 ч. 01 мин. 00 с.";
-    QTest::newRow("75") << qint64{75} << "0 ч. 01 мин. 15 с.";
-    QTest::newRow("3725") << qint64{3725} << "1 ч. 02 мин. 05 с.";
-    QTest::newRow("32766") << qint64{32766} << "9 ч. 06 мин. 06 с.";
-    QTest::newRow("32767") << qint64{32767} << "9 ч. 06 мин. 07 с.";
-    QTest::newRow("100 hours") << qint64{360000} << "100 ч. 00 мин. 00 с.";
-}
-
-void CommandsTest::clockTexts() {
-    QFETCH(qint64, seconds);
-    QFETCH(QString, text);
-    QCOMPARE(tornela::ClockText(seconds), text);
-}
 
 void CommandsTest::clockCountsOnPastSixteenBits() {
     LoadedWindow game(kFiveRings);

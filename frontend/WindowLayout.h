@@ -2,8 +2,6 @@
 
 // Where every element of the window stands, in twips.
 
-#include <array>
-
 #include "Twips.h"
 
 namespace tornela::layout {

@@ -1,0 +1,73 @@
+// The texts of the message boxes as the player reads them: the game's own three, and the start-up
+// error with one row for every reason a player can meet and one for the rest, which keeps the
+// system's own text.
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <string>
+#include <system_error>
+
+#include "Messages.h"
+#include "RingSet.h"
+
+namespace tornela {
+namespace {
+
+TEST(Messages, TaskAndHintNameTheRingCountAndBreakLinesWithALoneCarriageReturn) {
+    EXPECT_EQ(message::TaskText(5),
+              "Как можно за меньшее число перетаски-\rваний переложите торнелу из 5 колец\r"
+              "с первой площадки на третью.");
+    EXPECT_EQ(message::HintText(0),
+              "Имеются 3 площадки, и на 1-й из них сложена торнела\rиз 0 колец разного диаметра. "
+              "Необходимо, как можно за\rменьшее число ходов, сложить кольца на 3-й площадке,\r"
+              "перетаскивая их мышью.\r(По правилам на меньшее кольцо нельзя класть кольцо\r"
+              "большего диаметра.)");
+    EXPECT_TRUE(message::AboutText().starts_with("Программа \"Торнела\".\r\r"));
+}
+
+struct ReasonCase {
+    std::error_code reason;
+    std::string text;
+};
+
+TEST(Messages, RingSetErrorTextGivesEveryReasonInThePlayersWords) {
+    const auto system = [](std::errc reason) { return std::make_error_code(reason); };
+    for (const auto& [reason, text] : {
+             ReasonCase{system(std::errc::no_such_file_or_directory), "такого файла нет."},
+             ReasonCase{system(std::errc::is_a_directory), "это папка, а не файл."},
+             ReasonCase{make_error_code(RingSetErrc::NotARegularFile),
+                        "это не обычный файл (канал, устройство или сокет)."},
+             ReasonCase{system(std::errc::permission_denied), "нет прав на чтение файла."},
+             ReasonCase{make_error_code(RingSetErrc::LinkLeadsNowhere),
+                        "это ссылка, которая никуда не ведёт: файла, на который она указывает, нет."},
+             ReasonCase{system(std::errc::too_many_symbolic_link_levels),
+                        "это ссылка, которая ведёт по кругу: прямо или через другие ссылки она указывает "
+                        "сама на себя."},
+             ReasonCase{system(std::errc::filename_too_long), "слишком длинное имя файла или пути к нему."},
+             ReasonCase{make_error_code(RingSetErrc::PastByteLimit),
+                        "файл не кончается или слишком длинный: в нём больше 1 МБ, а набор колец занимает "
+                        "несколько десятков байт."},
+             ReasonCase{make_error_code(RingSetErrc::ReadWouldBlock),
+                        "файл не кончается: чтение из него ждёт данных, которые могут не прийти никогда."},
+             ReasonCase{system(std::errc::io_error),
+                        "ошибка ввода-вывода: система не смогла прочитать файл."},
+             // The system reports these as system errors, not generic ones; they must read the same.
+             ReasonCase{std::error_code(ENOENT, std::system_category()), "такого файла нет."},
+             ReasonCase{std::error_code(EROFS, std::system_category()),
+                        "системная ошибка: " + std::system_category().message(EROFS) + "."},
+         }) {
+        const RingSetFileError error("/home/игрок/торнела/pr.ini", reason);
+        EXPECT_EQ(message::RingSetErrorText(error),
+                  "Игра «Торнела» не может начаться: не удалось прочитать файл с набором колец\n"
+                  "/home/игрок/торнела/pr.ini:\n" +
+                      text +
+                      "\n\nИгра берёт файл pr.ini из папки, в которой её запускают. Положите туда текстовый "
+                      "файл pr.ini с кодами цветов колец (по одному на строку, например Кр) и запустите "
+                      "игру снова.")
+            << reason.message();
+    }
+}
+
+}  // namespace
+}  // namespace tornela
