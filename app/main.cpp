@@ -3,35 +3,40 @@
 #include <iostream>
 
 #include "Captions.h"
-#include "InstalledRingSet.h"
+#include "DisplayChoice.h"
 #include "MaximiseRefusal.h"
 #include "Messages.h"
 #include "PlainMessageBox.h"
 #include "QtValues.h"
 #include "RingSet.h"
+#include "StandardStreams.h"
 #include "TornelaWindow.h"
-#include "Utf8CharacterType.h"
-#include "WaylandDecorations.h"
+#include "X11SharedMemory.h"
+#include "X11TitleCharacterType.h"
 
 int main(int argc, char* argv[]) {
-    // The clock repaints its label every second. Over X11 shared memory each repaint costs Qt
-    // extra round trips to the X server, waking the idle game four times a second instead of once;
-    // the few bytes of a repaint travel just as well through the socket. A player's own setting wins.
-    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) {
-        qputenv("QT_XCB_NO_MITSHM", "1");
+    tornela::OpenClosedStandardStreams();
+    const tornela::platform::DisplayChoice display = tornela::platform::ChooseDisplay();
+    if (!display.message.empty()) {
+        std::cerr << display.message << '\n';
     }
-    tornela::LeaveTitleBarsToACompositorThatDrawsThem();
+    if (!display.goOn) {
+        return EXIT_FAILURE;
+    }
+    tornela::platform::RepaintThroughTheX11Socket();
     const QApplication app(argc, argv);
-    tornela::UseUtf8CharacterType();
+    tornela::platform::UseUtf8CharacterTypeForX11Titles();
     tornela::TornelaWindow window;
     try {
         window.Load();
     } catch (const tornela::RingSetFileError& error) {
-        const QString text = tornela::ToQString(tornela::message::RingSetErrorText(error)) +
-                             tornela::InstalledRingSetHint(QCoreApplication::applicationDirPath());
-        std::cerr << text.toStdString() << '\n';
+        const std::string text =
+            tornela::message::RingSetErrorText(error) +
+            tornela::message::InstalledRingSetHint(QCoreApplication::applicationDirPath().toStdString());
+        std::cerr << text << '\n';
         tornela::ShowPlainMessageBox(nullptr, QMessageBox::Critical,
-                                     tornela::ToQString(tornela::caption::kErrorBox), text);
+                                     tornela::ToQString(tornela::caption::kErrorBox),
+                                     tornela::ToQString(text));
         return EXIT_FAILURE;
     }
     window.show();

@@ -18,9 +18,10 @@ FileByteBuffer::int_type FileByteBuffer::underflow() {
     }
     // Always a whole buffer: some /proc files refuse reads of other sizes, and a read that brings
     // more than the limit has left is what tells a longer file from one that ends at the limit.
+    char* const readBytes = buffer_.data() + 1;
     ssize_t got = 0;
     do {
-        got = ::read(descriptor_, buffer_.data(), buffer_.size());
+        got = ::read(descriptor_, readBytes, kReadSize);
     } while (got < 0 && errno == EINTR);
     if (got < 0) {
         const std::error_code failure = LastSystemError();
@@ -38,7 +39,12 @@ FileByteBuffer::int_type FileByteBuffer::underflow() {
         return traits_type::eof();
     }
     bytesLeft_ -= count;
-    setg(buffer_.data(), buffer_.data(), buffer_.data() + count);
+    char* putBack = readBytes;
+    if (gptr() != nullptr && gptr() > eback()) {
+        buffer_.front() = *(gptr() - 1);
+        putBack = buffer_.data();
+    }
+    setg(putBack, readBytes, readBytes + count);
     return traits_type::to_int_type(*gptr());
 }
 

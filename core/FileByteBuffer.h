@@ -29,7 +29,10 @@ private:
     int descriptor_;
     std::size_t bytesLeft_;
     std::error_code readError_;
-    std::array<char, 4096> buffer_{};
+    static constexpr std::size_t kReadSize = 4096;
+    /// One byte before each read's bytes keeps the last byte of the read before, so that a byte
+    /// just taken can always be put back.
+    std::array<char, 1 + kReadSize> buffer_{};
 };
 
 }  // namespace tornela

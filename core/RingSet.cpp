@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "Cp1251.h"
+#include "Utf16Buffer.h"
 #include "Utf8Decoder.h"
 
 namespace tornela {
@@ -29,7 +30,11 @@ namespace tornela {
 // of any size, even one endless line, is read in constant memory.
 
 // Which encoding a file is in:
-// - A file that starts with the UTF-8 byte-order mark is UTF-8; the mark is no part of its first item.
+// - A file that starts with the UTF-16 byte-order mark, in either byte order, is UTF-16, as Windows
+//   editors save "Unicode" text. Its characters are handed to the item reader as UTF-8.
+// - A file that starts with the UTF-8 byte-order mark is UTF-8. The mark is no part of its first
+//   item, and neither are more marks right after it, which an editor that adds one again leaves;
+//   so too in UTF-16.
 // - A file whose bytes are well-formed UTF-8 and hold at least one character of more than one byte
 //   is UTF-8 too. Windows-1251 text is practically never well-formed UTF-8: its letters other than
 //   Ё and ё are bytes 0xC0 and above, which UTF-8 allows only as the first byte of a sequence and so
@@ -151,7 +156,9 @@ private:
 
 class ItemReader {
 public:
-    explicit ItemReader(std::streambuf& bytes) : bytes_(bytes), byteOrderMark_(SkipByteOrderMark()) {}
+    // `utf8` when the bytes are known to be UTF-8 whatever they hold.
+    ItemReader(std::streambuf& bytes, bool utf8)
+        : bytes_(bytes), byteOrderMark_(SkipByteOrderMarks() || utf8) {}
 
     // The code of the next item in both encodings, or nothing when the file holds no more items.
     std::optional<CodeReadings> Next() {
@@ -168,19 +175,22 @@ public:
     }
 
 private:
-    // Takes the mark off the front of the file. Where the file only begins like it, the bytes
-    // that matched are handed out again by NextRawByte.
-    bool SkipByteOrderMark() {
-        while (markBytesMatched_ < kByteOrderMark.size() &&
-               bytes_.sgetc() == kByteOrderMark[markBytesMatched_]) {
-            bytes_.sbumpc();
-            ++markBytesMatched_;
+    // Takes the marks off the front of the file, however many. Where the file only begins like
+    // one, the bytes that matched are handed out again by NextRawByte.
+    bool SkipByteOrderMarks() {
+        bool skipped = false;
+        for (;;) {
+            while (markBytesMatched_ < kByteOrderMark.size() &&
+                   bytes_.sgetc() == kByteOrderMark[markBytesMatched_]) {
+                bytes_.sbumpc();
+                ++markBytesMatched_;
+            }
+            if (markBytesMatched_ < kByteOrderMark.size()) {
+                return skipped;
+            }
+            markBytesMatched_ = 0;
+            skipped = true;
         }
-        if (markBytesMatched_ < kByteOrderMark.size()) {
-            return false;
-        }
-        markBytesMatched_ = 0;
-        return true;
     }
 
     std::streambuf::int_type NextRawByte() {
@@ -267,13 +277,35 @@ private:
     Utf8Step utf8Step_;
 };
 
+// The byte order of a file that starts with the UTF-16 byte-order mark, which is then taken off.
+// Windows-1251 text starting with the same two bytes would begin with "яю", which is no ring code.
+std::optional<ByteOrder> TakeUtf16Mark(std::streambuf& bytes) {
+    constexpr std::streambuf::int_type kLowByteFirst = 0xFF;
+    constexpr std::streambuf::int_type kHighByteFirst = 0xFE;
+    const auto first = bytes.sgetc();
+    if (first != kLowByteFirst && first != kHighByteFirst) {
+        return std::nullopt;
+    }
+    bytes.sbumpc();
+    if (bytes.sgetc() != (first == kLowByteFirst ? kHighByteFirst : kLowByteFirst)) {
+        bytes.sungetc();
+        return std::nullopt;
+    }
+    bytes.sbumpc();
+    return first == kLowByteFirst ? ByteOrder::LittleEndian : ByteOrder::BigEndian;
+}
+
 }  // namespace
 
 RingSet ReadRingSet(std::istream& bytes) {
+    std::optional<Utf16Buffer> utf16;
+    if (const std::optional<ByteOrder> order = TakeUtf16Mark(*bytes.rdbuf())) {
+        utf16.emplace(*bytes.rdbuf(), *order);
+    }
     // Every item is read both ways before the file's encoding is known, ten at most.
     std::array<CodeReadings, kMaxRings> items;
     std::size_t itemCount = 0;
-    ItemReader reader(*bytes.rdbuf());
+    ItemReader reader(utf16 ? static_cast<std::streambuf&>(*utf16) : *bytes.rdbuf(), utf16.has_value());
     while (itemCount < items.size()) {
         std::optional<CodeReadings> item = reader.Next();
         if (!item) {

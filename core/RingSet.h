@@ -1,7 +1,7 @@
 #pragma once
 
 // The ring set: how many rings every game of this run has and the colour code of each.
-// It is read once from pr.ini, a text file in Windows-1251 or UTF-8, and never written.
+// It is read once from pr.ini, a text file in Windows-1251, UTF-8 or UTF-16, and never written.
 
 #include <array>
 #include <cstddef>
@@ -55,9 +55,10 @@ enum class RingSetErrc {
 inline constexpr std::size_t kRingSetByteLimit = std::size_t{1} << 20U;
 [[nodiscard]] std::error_code make_error_code(RingSetErrc errc) noexcept;
 
-/// Reads the items of a ring set file from its raw bytes, in Windows-1251 or UTF-8: the first ten
-/// items become the codes of rings 1 to 10 and nothing after them is read. How items are told apart
-/// and how the encoding is told are set out where they are read, in RingSet.cpp.
+/// Reads the items of a ring set file from its raw bytes, in Windows-1251, UTF-8 or UTF-16 (with
+/// its byte-order mark): the first ten items become the codes of rings 1 to 10 and nothing after
+/// them is read. How items are told apart and how the encoding is told are set out where they are
+/// read, in RingSet.cpp. The bytes must let the first one be put back, as a file's buffer does.
 [[nodiscard]] RingSet ReadRingSet(std::istream& bytes);
 
 /// Reads pr.ini (by default from the working directory) without ever waiting on it. Throws

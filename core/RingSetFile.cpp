@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <istream>
 #include <limits>
@@ -39,16 +40,35 @@ std::filesystem::path ShownPath(const std::filesystem::path& file) {
     return failure ? file : shown;
 }
 
-// The system reports a link to nothing as a missing file, which misleads a player who sees the
-// link listed in the folder.
+// Some of the system's reasons mislead a player: a link to nothing is reported as a missing file,
+// though the player sees the link listed in the folder; a socket as a device that is not there.
 std::error_code OpenFailure(const std::filesystem::path& file) {
     const std::error_code failure = LastSystemError();
-    struct stat link {};
-    if (failure == std::errc::no_such_file_or_directory && ::lstat(file.c_str(), &link) == 0 &&
-        S_ISLNK(link.st_mode)) {
+    struct stat found {};
+    if (failure == std::errc::no_such_file_or_directory && ::lstat(file.c_str(), &found) == 0 &&
+        S_ISLNK(found.st_mode)) {
         return make_error_code(RingSetErrc::LinkLeadsNowhere);
     }
+    if (failure == std::errc::no_such_device_or_address && ::stat(file.c_str(), &found) == 0 &&
+        S_ISSOCK(found.st_mode)) {
+        return make_error_code(RingSetErrc::NotARegularFile);
+    }
+    // A lease another program holds on the file; as with a read, waiting might take for ever.
+    if (failure == std::errc::operation_would_block) {
+        return make_error_code(RingSetErrc::ReadWouldBlock);
+    }
     return failure;
+}
+
+// Opening may be interrupted by a signal, on a network file system for one; that is no reason.
+int OpenToRead(const std::filesystem::path& file) {
+    int descriptor = -1;
+    do {
+        // Non-blocking, so that neither opening a named pipe nor reading a file such as /proc/kmsg
+        // waits for a writer that may never come.
+        descriptor = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    } while (descriptor < 0 && errno == EINTR);
+    return descriptor;
 }
 
 // Only a regular file within the byte limit is read. The descriptor is checked, not the name, so
@@ -70,9 +90,7 @@ std::error_code Unreadable(const struct stat& status) {
 }  // namespace
 
 RingSet LoadRingSet(const std::filesystem::path& file) {
-    // Non-blocking, so that neither opening a named pipe nor reading a file such as /proc/kmsg
-    // waits for a writer that may never come.
-    const int descriptor = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int descriptor = OpenToRead(file);
     // Each reason is taken before ShownPath runs, whose getcwd may overwrite errno.
     if (descriptor < 0) {
         const std::error_code reason = OpenFailure(file);

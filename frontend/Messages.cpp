@@ -1,10 +1,13 @@
 #include "Messages.h"
 
 #include <array>
+#include <cerrno>
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 #include "RingSet.h"
+#include "RingSetFolders.h"
 
 namespace tornela::message {
 
@@ -18,6 +21,11 @@ struct ReasonRow {
 };
 
 std::error_condition Own(RingSetErrc reason) { return make_error_code(reason).default_error_condition(); }
+
+std::string Utf8(const std::filesystem::path& path) {
+    const std::u8string text = path.u8string();
+    return {text.begin(), text.end()};
+}
 
 std::string ByteLimitText() {
     constexpr std::size_t kBytesPerMebibyte = std::size_t{1} << 20U;
@@ -45,29 +53,51 @@ std::string AboutText() {
            "Сделана командой разработчиков игры «Торнела»." + kLineBreak + "Интернет, 2026 г.";
 }
 
-// Every reason a player can meet, in the player's words; the system's own text, in English, is
-// left for the rare rest.
+// Every reason the system can give for a file a player may name, in the player's words; the
+// system's own text, in English, is left for what cannot happen to a file opened for reading.
 std::string ReasonText(std::error_code reason) {
-    static const std::array<ReasonRow, 9> kReasons{{
+    constexpr std::string_view kNoPermission = "нет прав на чтение файла.";
+    constexpr std::string_view kAbsentDevice =
+        "это устройство, которого сейчас нет: например, терминал, когда игра запущена не из терминала.";
+    static const std::array<ReasonRow, 17> kReasons{{
         {std::errc::no_such_file_or_directory, "такого файла нет."},
+        {std::errc::not_a_directory, "в пути к файлу есть имя, которое не папка."},
         {std::errc::is_a_directory, "это папка, а не файл."},
         {Own(RingSetErrc::NotARegularFile), "это не обычный файл (канал, устройство или сокет)."},
-        {std::errc::permission_denied, "нет прав на чтение файла."},
+        {std::errc::permission_denied, kNoPermission},
+        // A security module refusing, or a file sealed against its reader.
+        {std::errc::operation_not_permitted, kNoPermission},
         {Own(RingSetErrc::LinkLeadsNowhere),
          "это ссылка, которая никуда не ведёт: файла, на который она указывает, нет."},
         {std::errc::too_many_symbolic_link_levels,
          "это ссылка, которая ведёт по кругу: прямо или через другие ссылки она указывает сама на себя."},
         {std::errc::filename_too_long, "слишком длинное имя файла или пути к нему."},
+        {std::errc::no_such_device_or_address, kAbsentDevice},
+        {std::errc::no_such_device, kAbsentDevice},
+        {std::errc::too_many_files_open,
+         "у игры уже открыто столько файлов, сколько система разрешает одной программе."},
+        {std::errc::too_many_files_open_in_system,
+         "в системе уже открыто столько файлов, сколько она может держать открытыми; закройте другие "
+         "программы."},
+        {std::errc::not_enough_memory,
+         "системе не хватило памяти, чтобы открыть или прочитать файл; закройте другие программы."},
         {Own(RingSetErrc::ReadWouldBlock),
          "файл не кончается: чтение из него ждёт данных, которые могут не прийти никогда."},
         {std::errc::io_error, "ошибка ввода-вывода: система не смогла прочитать файл."},
+        // A file on a network share that the server no longer knows.
+        {std::error_condition(ESTALE, std::generic_category()),
+         "файл на сетевом диске стал недоступен: сервер его больше не знает."},
     }};
-    if (reason == Own(RingSetErrc::PastByteLimit)) {
+    // On this system error numbers are the generic ones, including those the library has no name for.
+    const std::error_condition condition = reason.category() == std::system_category()
+                                               ? std::error_condition(reason.value(), std::generic_category())
+                                               : reason.default_error_condition();
+    if (condition == Own(RingSetErrc::PastByteLimit)) {
         return "файл не кончается или слишком длинный: в нём больше " + ByteLimitText() +
                ", а набор колец занимает несколько десятков байт.";
     }
     for (const ReasonRow& row : kReasons) {
-        if (reason == row.reason) {
+        if (condition == row.reason) {
             return std::string(row.text);
         }
     }
@@ -75,17 +105,51 @@ std::string ReasonText(std::error_code reason) {
 }
 
 std::string RingSetErrorText(const RingSetFileError& error) {
-    const std::u8string path = error.Path().u8string();
     return "Игра «Торнела» не может начаться: не удалось прочитать файл с набором колец\n" +
-           std::string(path.begin(), path.end()) + ":\n" + ReasonText(error.Reason()) +
+           Utf8(error.Path()) + ":\n" + ReasonText(error.Reason()) +
            "\n\nИгра берёт файл pr.ini из папки, в которой её запускают. Положите туда текстовый файл pr.ini "
            "с кодами цветов колец (по одному на строку, например Кр) и запустите игру снова.";
 }
 
-std::string SampleRingSetHint(std::string_view sampleFile, std::string_view ownFolder) {
-    return "\n\nОбразец набора колец лежит в " + std::string(sampleFile) +
-           ". Чтобы играть со своим набором, скопируйте этот файл в папку " + std::string(ownFolder) +
+std::string InstalledRingSetHint(const std::filesystem::path& programFolder) {
+    const std::optional<std::filesystem::path> shared = SharedRingSetFolder(programFolder);
+    if (!shared) {
+        return {};
+    }
+    const std::filesystem::path sample = *shared / "pr.ini";
+    const std::string ownFolder = Utf8(OwnRingSetFolder());
+    std::error_code failure;
+    if (!std::filesystem::is_regular_file(sample, failure)) {
+        return "\n\nОбщего набора колец " + Utf8(sample) + " нет. Положите свой pr.ini в папку " + ownFolder +
+               ": из меню игра запускается в этой папке, если в ней есть pr.ini.";
+    }
+    return "\n\nОбразец набора колец лежит в " + Utf8(sample) +
+           ". Чтобы играть со своим набором, скопируйте этот файл в папку " + ownFolder +
            " и измените копию: из меню игра запускается в этой папке, если в ней есть pr.ini.";
+}
+
+std::string MenuLauncherErrorText(std::string_view whatFailed, const std::filesystem::path& path,
+                                  std::error_code reason) {
+    return "Игра «Торнела» не может начаться из меню: " + std::string(whatFailed) + " " + Utf8(path) + ":\n" +
+           ReasonText(reason);
+}
+
+std::string NoDisplayText() {
+    return "Игра «Торнела» не может начаться: ей негде показать окно. Не задан ни дисплей X11 "
+           "(переменная DISPLAY), ни дисплей Wayland (переменная WAYLAND_DISPLAY), как бывает, когда "
+           "игру запускают по SSH или из текстовой консоли.\n"
+           "Запустите игру из меню или из терминала в графическом сеансе рабочего стола.";
+}
+
+std::string SilentCompositorText(std::string_view socket, bool throughX11) {
+    const std::string silent = "композитор Wayland на сокете " + std::string(socket) + " не отвечает";
+    if (throughX11) {
+        return "Игра «Торнела»: " + silent + "; окно игры откроется через X11 (дисплей DISPLAY).";
+    }
+    return "Игра «Торнела» не может начаться: " + silent +
+           ", а дисплея X11 для неё нет (переменная DISPLAY не задана, или выбран только Wayland в "
+           "QT_QPA_PLATFORM).\nПерезапустите сеанс рабочего стола или запустите игру в другом графическом "
+           "сеансе.";
 }
 
 }  // namespace tornela::message

@@ -4,7 +4,9 @@
 // broken by a lone carriage return; the start-up error, which is also printed to a terminal, by
 // line feeds.
 
+#include <filesystem>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace tornela {
@@ -23,9 +25,22 @@ namespace message {
 /// What a player who started the game from a launcher needs to know when pr.ini is unusable.
 [[nodiscard]] std::string RingSetErrorText(const RingSetFileError& error);
 
-/// Follows RingSetErrorText in an installed game: where the sample ring set is and how a player
-/// makes their own in the folder the menu entry starts the game in.
-[[nodiscard]] std::string SampleRingSetHint(std::string_view sampleFile, std::string_view ownFolder);
+/// Follows RingSetErrorText in a game installed in `programFolder`: where the sample ring set is
+/// and how a player makes their own in the folder the menu entry starts the game in, or, where the
+/// sample is gone, that the player's own folder is the place for one. Empty for a game that is not
+/// installed, such as one in a build folder.
+[[nodiscard]] std::string InstalledRingSetHint(const std::filesystem::path& programFolder);
+
+/// The menu's launcher could not do `whatFailed` (a phrase such as "войти в папку") to `path`.
+[[nodiscard]] std::string MenuLauncherErrorText(std::string_view whatFailed,
+                                                const std::filesystem::path& path, std::error_code reason);
+
+/// The game was started where it has no display to show its window on.
+[[nodiscard]] std::string NoDisplayText();
+
+/// The Wayland compositor at `socket` did not answer in time; `throughX11` when the game goes on
+/// through the X11 display instead, else it cannot start.
+[[nodiscard]] std::string SilentCompositorText(std::string_view socket, bool throughX11);
 
 }  // namespace message
 }  // namespace tornela

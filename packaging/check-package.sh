@@ -3,7 +3,9 @@
 # a player's machine would see it: the files a desktop and Debian need, the packages it depends on,
 # the shared ring set as configuration, and the installed game started the way its menu entry
 # starts it, with the shared ring set and with a player's own, answered, and closed through the
-# window manager; and started where there is no ring set, naming the sample.
+# window manager, under every XDG_CONFIG_HOME and CDPATH the base-directory rules speak of; with a
+# player's own pr.ini that is broken, and without the shared one, giving the reason; and started
+# where there is no ring set, naming the sample.
 # Usage: check-package.sh BUILD_DIR ARTIFACT_DIR
 set -euo pipefail
 
@@ -104,38 +106,62 @@ section=$(dpkg-deb -f "$deb" Section)
 
 [[ $(dpkg-deb -f "$deb" Recommends) == *qt6-wayland* ]] || e2e_fail "the package does not recommend qt6-wayland"
 
-# The menu entry's launcher, with the package's full paths moved into the scratch root; started
-# with the system's Qt and nothing from the build.
+# The menu entry's launcher, started in the scratch root, where it finds the game and the shared
+# ring set beside itself; the game runs with the system's Qt and nothing from the build.
 menu_launcher=$(desktop_key Exec)
 [[ $menu_launcher == /* && -x "$root$menu_launcher" ]] || e2e_fail "the desktop entry starts $menu_launcher, no program of the package"
-launcher="$e2e_work/tornela-menu"
-sed "s#'/#'$root/#g" "$root$menu_launcher" >"$launcher"
-chmod +x "$launcher"
-[[ $(grep -c "'$root/" "$launcher") -eq 2 ]] || e2e_fail "the launcher names the shared folder and the game other than expected"
+launcher="$root$menu_launcher"
 
-# from_menu NAME COLOUR HOME [XDG_CONFIG_HOME]: starts the game from the menu for a player with
-# that home and configuration folder, expects ring 1 at the foot of platform 1 in COLOUR, and
-# closes the window as the title bar's close button does.
-from_menu() {
-    local player="$e2e_work/player-$1" task game shot status
+# menu_player NAME HOME [VARIABLE=VALUE...]: prints the path of a script that starts the game from
+# the menu as a player with that home, in it, with those variables set and no XDG_CONFIG_HOME or
+# CDPATH otherwise.
+menu_player() {
+    local player="$e2e_work/player-$1" home=$2 setting
+    shift 2
     {
         echo '#!/bin/sh'
-        echo "export HOME='$3'"
-        if [[ $# -eq 4 ]]; then echo "export XDG_CONFIG_HOME='$4'"; else echo 'unset XDG_CONFIG_HOME'; fi
+        echo "cd '$home' || exit 1"
+        echo "export HOME='$home'"
+        echo 'unset XDG_CONFIG_HOME CDPATH'
+        for setting in "$@"; do echo "export '${setting%%=*}=${setting#*=}'"; done
         echo "exec '$launcher'"
     } >"$player"
     chmod +x "$player"
-    e2e_start_program_as_is "$player"
+    echo "$player"
+}
+
+# from_menu NAME COLOUR HOME [VARIABLE=VALUE...]: starts the game from the menu as menu_player
+# does, expects ring 1 at the foot of platform 1 in COLOUR, and closes the window as the title
+# bar's close button does.
+from_menu() {
+    local name=$1 colour=$2 task game shot status
+    shift 2
+    e2e_start_program_as_is "$(menu_player "$name" "$@")"
     task=$(e2e_wait_window "$E2E_TASK_TITLE")
     e2e_press_key "$task" Return
     e2e_wait_window_gone "$E2E_TASK_TITLE"
     game=$(e2e_wait_window "$E2E_GAME_TITLE")
-    shot=$(e2e_screenshot "$1" "$game")
-    [[ $(e2e_pixel "$shot" 71 286) == "$2" ]] || e2e_fail "$1: ring 1 at the foot of platform 1 is not $2"
+    shot=$(e2e_screenshot "$name" "$game")
+    [[ $(e2e_pixel "$shot" 71 286) == "$colour" ]] || e2e_fail "$name: ring 1 at the foot of platform 1 is not $colour"
     e2e_press_key "$game" alt+F4
     status=$(e2e_exit_status)
-    [[ $status -eq 0 ]] || e2e_fail "$1: the game exited with status $status after its window was closed"
-    echo "package: $1 played from the menu"
+    [[ $status -eq 0 ]] || e2e_fail "$name: the game exited with status $status after its window was closed"
+    echo "package: $name played from the menu"
+}
+
+# refused_from_menu NAME TEXT HOME [VARIABLE=VALUE...]: started from the menu, the game shows its
+# error box, says TEXT on stderr and ends with a failing status.
+refused_from_menu() {
+    local name=$1 text=$2 box status
+    shift 2
+    e2e_start_program_as_is "$(menu_player "$name" "$@")"
+    box=$(e2e_wait_window "$E2E_ERROR_TITLE")
+    e2e_screenshot "$name" >/dev/null
+    e2e_press_key "$box" Return
+    status=$(e2e_exit_status)
+    [[ $status != 0 ]] || e2e_fail "$name: the game ended with status 0"
+    grep -qF "$text" "$e2e_work/program.log" || e2e_fail "$name: the error does not say «$text»: $(cat "$e2e_work/program.log")"
+    echo "package: $name from the menu gives the error box"
 }
 
 # own_ring_set FOLDER BYTES: a player's pr.ini in FOLDER, of printf-format Windows-1251 bytes.
@@ -149,14 +175,45 @@ e2e_start_display
 
 # A player without a ring set of their own gets the shared one: the sample's first and fifth
 # rings, red and light blue, stand on platform 1.
-mkdir -p "$e2e_work/newcomer"
-from_menu shared-ring-set FF0000 "$e2e_work/newcomer"
+newcomer="$e2e_work/newcomer"
+mkdir -p "$newcomer"
+from_menu shared-ring-set FF0000 "$newcomer"
 [[ $(e2e_pixel "$e2e_work/shared-ring-set.png" 71 180) == 00FFFF ]] || e2e_fail "no light blue ring 5 on top of platform 1"
 # Own ring sets, green first (Зл, Сн) in ~/.config, blue first (Сн) where XDG_CONFIG_HOME says.
-own_ring_set "$e2e_work/player/.config/tornela" '\xc7\xeb\r\n\xd1\xed\r\n'
-from_menu own-ring-set 00FF00 "$e2e_work/player"
+player="$e2e_work/player"
+own_ring_set "$player/.config/tornela" '\xc7\xeb\r\n\xd1\xed\r\n'
+from_menu own-ring-set 00FF00 "$player"
 own_ring_set "$e2e_work/xdg-config/tornela" '\xd1\xed\r\n'
-from_menu own-ring-set-in-xdg-config-home 0000FF "$e2e_work/player" "$e2e_work/xdg-config"
+from_menu own-ring-set-in-xdg-config-home 0000FF "$player" XDG_CONFIG_HOME="$e2e_work/xdg-config"
+# Only an absolute XDG_CONFIG_HOME counts: a relative one, even one that names a folder with a
+# blue ring set in the folder the menu starts in, an empty one and one that looks like an option
+# of cd's all leave the green set in ~/.config; CDPATH, which would lead cd to a folder with a
+# blue set, changes nothing.
+own_ring_set "$player/xdg-relative/tornela" '\xd1\xed\r\n'
+own_ring_set "$player/-P/tornela" '\xd1\xed\r\n'
+own_ring_set "$e2e_work/decoy/tornela" '\xd1\xed\r\n'
+own_ring_set "$e2e_work/decoy/.config/tornela" '\xd1\xed\r\n'
+from_menu relative-xdg-config-home 00FF00 "$player" XDG_CONFIG_HOME=xdg-relative
+from_menu empty-xdg-config-home 00FF00 "$player" XDG_CONFIG_HOME=
+from_menu option-like-xdg-config-home 00FF00 "$player" XDG_CONFIG_HOME=-P CDPATH="$e2e_work/decoy"
+from_menu cdpath 00FF00 "$player" CDPATH="$e2e_work/decoy:$e2e_work/decoy/.config"
+
+# A player's own pr.ini in any form is the one the game is started with, so that its reason shows.
+broken="$e2e_work/broken"
+mkdir -p "$broken/.config/tornela"
+ln -s "$broken/nowhere" "$broken/.config/tornela/pr.ini"
+refused_from_menu own-link-to-nothing "$broken/.config/tornela/pr.ini:"$'\n'"это ссылка, которая никуда не ведёт" "$broken"
+rm "$broken/.config/tornela/pr.ini"
+mkdir "$broken/.config/tornela/pr.ini"
+refused_from_menu own-folder-named-pr-ini "$broken/.config/tornela/pr.ini:"$'\n'"это папка, а не файл." "$broken"
+
+# With the shared set deleted, a player without one of their own is told to put one in their own
+# folder.
+mv "$root/etc/tornela/pr.ini" "$e2e_work/shared-pr.ini"
+refused_from_menu shared-ring-set-deleted "Положите свой pr.ini в папку $newcomer/.config/tornela" "$newcomer"
+mkdir -p "$newcomer/.config/tornela"
+refused_from_menu shared-ring-set-deleted-own-folder-empty "$newcomer/.config/tornela/pr.ini:"$'\n'"такого файла нет." "$newcomer"
+mv "$e2e_work/shared-pr.ini" "$root/etc/tornela/pr.ini"
 
 # Started where there is no ring set, the installed game names the sample and the player's folder.
 rm -f "$e2e_work/pr.ini"

@@ -1,5 +1,9 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -173,6 +177,21 @@ fs::path LinkLoop(const ScratchDirectory& scratch) { return LinkTo(scratch, "pr.
 fs::path LinkToLongName(const ScratchDirectory& scratch) { return LinkTo(scratch, std::string(300, 'a')); }
 fs::path Device(const ScratchDirectory& /*scratch*/) { return "/dev/null"; }
 
+// A socket that something listens on, which open() refuses as a device that is not there.
+fs::path Socket(const ScratchDirectory& scratch) {
+    fs::path socket = scratch.Path() / "pr.ini";
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    socket.native().copy(address.sun_path, sizeof address.sun_path - 1);
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    // Bound is enough: the name stays when the socket is closed.
+    if (listener < 0 || ::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        throw std::system_error(errno, std::system_category(), "socket");
+    }
+    ::close(listener);
+    return socket;
+}
+
 // Sparse, so that they take no room on the disk.
 fs::path OfSize(const ScratchDirectory& scratch, std::uintmax_t bytes) {
     fs::path file = scratch.Write("pr.ini", kRedBytes);
@@ -190,6 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"Directory", Directory, std::errc::is_a_directory},
                       RefusalCase{"NamedPipe", NamedPipe, kNotARegularFile},
                       RefusalCase{"Device", Device, kNotARegularFile},
+                      RefusalCase{"Socket", Socket, kNotARegularFile},
                       RefusalCase{"LinkToEndlessDevice", LinkToEndlessDevice, kNotARegularFile},
                       RefusalCase{"LinkToRandomDevice", LinkToRandomDevice, kNotARegularFile},
                       RefusalCase{"LinkToDirectory", LinkToDirectory, std::errc::is_a_directory},
@@ -214,6 +234,23 @@ TEST_F(RingSetFileTest, UnreadableFileIsRefusedForWantOfPermission) {
     const fs::path file = scratch.Write("pr.ini", kRedBytes);
     fs::permissions(file, fs::perms::none);
     EXPECT_EQ(RefusalOf(file), std::errc::permission_denied);
+}
+
+// Every descriptor the process may have already in use, as in a game that leaks them.
+TEST_F(RingSetFileTest, TooManyOpenFilesIsReported) {
+    const fs::path file = scratch.Write("pr.ini", kRedBytes);
+    rlimit limit{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
+    std::vector<int> taken;
+    for (int descriptor = 0; (descriptor = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) {
+        taken.push_back(descriptor);
+        ASSERT_LT(taken.size(), limit.rlim_cur) << "descriptors past the limit";
+    }
+    const std::error_code reason = RefusalOf(file);
+    for (const int descriptor : taken) {
+        ::close(descriptor);
+    }
+    EXPECT_EQ(reason, std::errc::too_many_files_open);
 }
 
 // A regular file whose reading fails: the process's own memory at address 0 is never mapped.

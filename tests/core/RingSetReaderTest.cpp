@@ -5,6 +5,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CaseName.h"
@@ -98,7 +99,9 @@ INSTANTIATE_TEST_SUITE_P(
     test::CaseName{});
 
 // The same ring sets saved as UTF-8, with and without a byte-order mark, as a Linux editor writes
-// them, must give the codes of their Windows-1251 twins.
+// them, and as UTF-16 with its mark in either byte order, as a Windows editor saves "Unicode",
+// must give the codes of their Windows-1251 twins; so must each with its mark twice, as an editor
+// that adds one again leaves it.
 std::string Utf8Twin(const std::string& windows1251) {
     std::string utf8;
     for (const char byte : windows1251) {
@@ -107,10 +110,37 @@ std::string Utf8Twin(const std::string& windows1251) {
     return utf8;
 }
 
-TEST_P(RingSetReaderTest, Utf8TwinGivesTheSameCodes) {
+void AppendUtf16Unit(std::string& out, char32_t unit, bool bigEndian) {
+    const char high = static_cast<char>(unit >> 8U);
+    const char low = static_cast<char>(unit & 0xFFU);
+    out += bigEndian ? std::string{high, low} : std::string{low, high};
+}
+
+// Each character's UTF-16 units, with the mark in front; `bigEndian` gives the byte order.
+std::string Utf16Twin(const std::string& windows1251, bool bigEndian) {
+    std::string utf16;
+    AppendUtf16Unit(utf16, 0xFEFF, bigEndian);
+    for (const char byte : windows1251) {
+        AppendUtf16Unit(utf16, DecodeCp1251(static_cast<unsigned char>(byte)), bigEndian);
+    }
+    return utf16;
+}
+
+TEST_P(RingSetReaderTest, TwinsInEveryEncodingGiveTheSameCodes) {
     const std::string utf8 = Utf8Twin(GetParam().bytes);
-    EXPECT_EQ(CodesOf(ReadBytes(utf8)), GetParam().codes) << "without a byte-order mark";
-    EXPECT_EQ(CodesOf(ReadBytes("\xEF\xBB\xBF" + utf8)), GetParam().codes) << "with a byte-order mark";
+    const std::string utf16le = Utf16Twin(GetParam().bytes, false);
+    const std::string utf16be = Utf16Twin(GetParam().bytes, true);
+    for (const auto& [encoding, bytes] : std::vector<std::pair<std::string, std::string>>{
+             {"UTF-8", utf8},
+             {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF" + utf8},
+             {"UTF-8 with two byte-order marks", "\xEF\xBB\xBF\xEF\xBB\xBF" + utf8},
+             {"UTF-16 LE", utf16le},
+             {"UTF-16 LE with two byte-order marks", utf16le.substr(0, 2) + utf16le},
+             {"UTF-16 BE", utf16be},
+             {"UTF-16 BE with two byte-order marks", utf16be.substr(0, 2) + utf16be},
+         }) {
+        EXPECT_EQ(CodesOf(ReadBytes(bytes)), GetParam().codes) << encoding;
+    }
 }
 
 class RingSetEncodingTest : public ::testing::TestWithParam<ReaderCase> {};
@@ -139,6 +169,20 @@ INSTANTIATE_TEST_SUITE_P(
         ReaderCase{"FirstBytesOfAByteOrderMarkAreLetters", "\xEF\xBB" + kRedBytes, {"п»"}},
         ReaderCase{"ByteOrderMarkOnlyAtTheStart", "\xD0\x9A\xD1\x80,\xEF\xBB\xBF\xD0\x9E", {"Кр", "\uFEFFО"}},
         ReaderCase{"ByteOrderMarkAloneIsAnEmptyFile", "\xEF\xBB\xBF", {}},
+        ReaderCase{
+            "EveryByteOrderMarkAtTheStartIsSkipped", "\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF\xD0\x9A", {"К "}},
+        ReaderCase{"FirstBytesOfASecondByteOrderMarkAreLetters", "\xEF\xBB\xBF\xEF\xBB\xD0\x9A", {"\uFFFDК"}},
+        // A character outside the Basic Multilingual Plane takes a surrogate pair.
+        ReaderCase{
+            "Utf16LittleEndianSurrogatePair", std::string("\xFF\xFE\x3D\xD8\x34\xDD\x1A\x04", 8), {"🔴К"}},
+        ReaderCase{"Utf16BigEndianSurrogatePair", std::string("\xFE\xFF\xD8\x3D\xDD\x34\x04\x1A", 8), {"🔴К"}},
+        ReaderCase{"Utf16SurrogateWithoutItsPartner",
+                   std::string("\xFF\xFE\x3D\xD8\x1A\x04,\x00\x34\xDD", 10),
+                   {"\uFFFDК", "\uFFFD "}},
+        ReaderCase{"Utf16OddLastByte", std::string("\xFF\xFE\x1A\x04\x40", 5), {"К\uFFFD"}},
+        ReaderCase{"Utf16MarkAloneIsAnEmptyFile", "\xFE\xFF", {}},
+        // Not a mark: the same bytes in Windows-1251 are the letters я and ю.
+        ReaderCase{"HalfAUtf16MarkIsALetter", "\xFF" + kRedBytes, {"яК"}},
         ReaderCase{"BlanksAfterTheByteOrderMarkAreSkipped", "\xEF\xBB\xBF \r\n \xD0\x9A", {"К "}}),
     test::CaseName{});
 

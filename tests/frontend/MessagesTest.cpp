@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <string>
 #include <system_error>
 
+#include "EnvironmentScope.h"
 #include "Messages.h"
 #include "RingSet.h"
+#include "ScratchDirectory.h"
 
 namespace tornela {
 namespace {
@@ -52,8 +55,31 @@ TEST(Messages, RingSetErrorTextGivesEveryReasonInThePlayersWords) {
                         "файл не кончается: чтение из него ждёт данных, которые могут не прийти никогда."},
              ReasonCase{system(std::errc::io_error),
                         "ошибка ввода-вывода: система не смогла прочитать файл."},
+             ReasonCase{system(std::errc::not_a_directory), "в пути к файлу есть имя, которое не папка."},
+             ReasonCase{system(std::errc::operation_not_permitted), "нет прав на чтение файла."},
+             ReasonCase{system(std::errc::no_such_device_or_address),
+                        "это устройство, которого сейчас нет: например, терминал, когда игра запущена не "
+                        "из терминала."},
+             ReasonCase{system(std::errc::no_such_device),
+                        "это устройство, которого сейчас нет: например, терминал, когда игра запущена не "
+                        "из терминала."},
+             ReasonCase{system(std::errc::too_many_files_open),
+                        "у игры уже открыто столько файлов, сколько система разрешает одной программе."},
+             ReasonCase{system(std::errc::too_many_files_open_in_system),
+                        "в системе уже открыто столько файлов, сколько она может держать открытыми; "
+                        "закройте другие программы."},
+             ReasonCase{system(std::errc::not_enough_memory),
+                        "системе не хватило памяти, чтобы открыть или прочитать файл; закройте другие "
+                        "программы."},
+             ReasonCase{std::error_code(ESTALE, std::generic_category()),
+                        "файл на сетевом диске стал недоступен: сервер его больше не знает."},
              // The system reports these as system errors, not generic ones; they must read the same.
              ReasonCase{std::error_code(ENOENT, std::system_category()), "такого файла нет."},
+             ReasonCase{std::error_code(EMFILE, std::system_category()),
+                        "у игры уже открыто столько файлов, сколько система разрешает одной программе."},
+             ReasonCase{std::error_code(ESTALE, std::system_category()),
+                        "файл на сетевом диске стал недоступен: сервер его больше не знает."},
+             // Only for writing: the system's own text is enough for what cannot happen.
              ReasonCase{std::error_code(EROFS, std::system_category()),
                         "системная ошибка: " + std::system_category().message(EROFS) + "."},
          }) {
@@ -66,6 +92,42 @@ TEST(Messages, RingSetErrorTextGivesEveryReasonInThePlayersWords) {
                       "файл pr.ini с кодами цветов колец (по одному на строку, например Кр) и запустите "
                       "игру снова.")
             << reason.message();
+    }
+}
+
+// An installed game names its sample and the player's own folder as XDG_CONFIG_HOME makes it, or
+// says that the sample is gone; a game that is not installed adds nothing.
+TEST(Messages, InstalledRingSetHintNamesTheSampleAndThePlayersOwnFolder) {
+    const test::ScratchDirectory root;
+    test::EnvironmentScope environment;
+    environment.Set("XDG_CONFIG_HOME", "/srv/настройки игрока");
+    const std::filesystem::path games = root.Path() / "usr/games";
+    std::filesystem::create_directories(games);
+    std::filesystem::create_directories(root.Path() / "etc/tornela");
+    const std::string sample = (root.Path() / "etc/tornela/pr.ini").string();
+
+    EXPECT_EQ(
+        message::InstalledRingSetHint(games),
+        "\n\nОбщего набора колец " + sample +
+            " нет. Положите свой pr.ini в папку /srv/настройки игрока/tornela: из меню игра запускается "
+            "в этой папке, если в ней есть pr.ini.");
+    static_cast<void>(root.Write("etc/tornela/pr.ini", "\xCA\xF0"));
+    EXPECT_EQ(
+        message::InstalledRingSetHint(games),
+        "\n\nОбразец набора колец лежит в " + sample +
+            ". Чтобы играть со своим набором, скопируйте этот файл в папку /srv/настройки игрока/tornela и "
+            "измените копию: из меню игра запускается в этой папке, если в ней есть pr.ini.");
+
+    EXPECT_EQ(message::InstalledRingSetHint(root.Path() / "build/app"), "");
+}
+
+TEST(Messages, StartUpTextsNameWhatIsMissing) {
+    EXPECT_NE(message::NoDisplayText().find("DISPLAY"), std::string::npos);
+    EXPECT_NE(message::NoDisplayText().find("WAYLAND_DISPLAY"), std::string::npos);
+    for (const bool throughX11 : {false, true}) {
+        const std::string text = message::SilentCompositorText("/run/user/1000/wayland-1", throughX11);
+        EXPECT_NE(text.find("/run/user/1000/wayland-1"), std::string::npos) << text;
+        EXPECT_EQ(text.find("не может начаться") == std::string::npos, throughX11) << text;
     }
 }
 
