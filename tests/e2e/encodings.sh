@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# One ring set saved three ways, in Windows-1251, in UTF-8 and in UTF-8 with a byte-order mark,
-# must give the same game in the real window: the same rings in their colours and, after the same
+# One ring set saved every way an editor saves it, in Windows-1251, in UTF-8 without a byte-order
+# mark, with one and with two, and in UTF-16 with its mark in either byte order, must give the same game in the real window: the same rings in their colours and, after the same
 # move, the same move log.
 # Usage: encodings.sh GAME_BINARY ARTIFACT_DIR
 set -euo pipefail
@@ -17,6 +17,12 @@ readonly BYTE_ORDER_MARK='\xef\xbb\xbf'
 readonly RING_POINTS=("19 286" "22 260" "26 233") RING_COLOURS=(FF0000 FF7F00 FFFF00)
 # The clock label, the one part of the window that differs from run to run.
 readonly CLOCK_AREA=416,12,553,33
+
+# utf16 ENCODING MARK: the ring set in UTF-16LE or UTF-16BE behind MARK, as printf escapes.
+utf16() {
+    # shellcheck disable=SC2059  # the ring set is a format on purpose: it carries the byte escapes
+    printf "$UTF_8" | iconv -f UTF-8 -t "$1" | od -An -v -tx1 | tr -d ' \n' | sed "s/../\\\\x&/g; s/^/$2/"
+}
 
 # played NAME RING_SET: plays the yellow ring to platform 3 and keeps a screenshot of the window,
 # the clock blotted out, as NAME.png.
@@ -51,12 +57,17 @@ same_window() {
     [[ $differing == 0 ]] || e2e_fail "$1: $differing pixels differ from the Windows-1251 game"
 }
 
+e2e_require iconv od
 e2e_init "$2"
 e2e_start_display
 
 played windows-1251 "$WINDOWS_1251"
 played utf-8 "$UTF_8"
 played utf-8-with-mark "$BYTE_ORDER_MARK$UTF_8"
-same_window utf-8
-same_window utf-8-with-mark
-echo "e2e: a ring set in UTF-8, with or without a byte-order mark, plays as in Windows-1251"
+played utf-8-with-two-marks "$BYTE_ORDER_MARK$BYTE_ORDER_MARK$UTF_8"
+played utf-16le "$(utf16 UTF-16LE '\\xff\\xfe')"
+played utf-16be "$(utf16 UTF-16BE '\\xfe\\xff')"
+for name in utf-8 utf-8-with-mark utf-8-with-two-marks utf-16le utf-16be; do
+    same_window "$name"
+done
+echo "e2e: a ring set in UTF-8, with or without byte-order marks, and in UTF-16 plays as in Windows-1251"
