@@ -48,11 +48,12 @@ std::string AboutText() {
 // Every reason a player can meet, in the player's words; the system's own text, in English, is
 // left for the rare rest.
 std::string ReasonText(std::error_code reason) {
-    static const std::array<ReasonRow, 9> kReasons{{
+    static const std::array<ReasonRow, 10> kReasons{{
         {std::errc::no_such_file_or_directory, "такого файла нет."},
         {std::errc::is_a_directory, "это папка, а не файл."},
         {Own(RingSetErrc::NotARegularFile), "это не обычный файл (канал, устройство или сокет)."},
         {std::errc::permission_denied, "нет прав на чтение файла."},
+        {std::errc::device_or_resource_busy, "файл занят другой программой, которая не даёт его читать."},
         {Own(RingSetErrc::LinkLeadsNowhere),
          "это ссылка, которая никуда не ведёт: файла, на который она указывает, нет."},
         {std::errc::too_many_symbolic_link_levels,

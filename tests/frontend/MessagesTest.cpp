@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <string>
 #include <system_error>
 
@@ -39,6 +40,8 @@ TEST(Messages, RingSetErrorTextGivesEveryReasonInThePlayersWords) {
              ReasonCase{make_error_code(RingSetErrc::NotARegularFile),
                         "это не обычный файл (канал, устройство или сокет)."},
              ReasonCase{system(std::errc::permission_denied), "нет прав на чтение файла."},
+             ReasonCase{system(std::errc::device_or_resource_busy),
+                        "файл занят другой программой, которая не даёт его читать."},
              ReasonCase{make_error_code(RingSetErrc::LinkLeadsNowhere),
                         "это ссылка, которая никуда не ведёт: файла, на который она указывает, нет."},
              ReasonCase{system(std::errc::too_many_symbolic_link_levels),
@@ -57,7 +60,8 @@ TEST(Messages, RingSetErrorTextGivesEveryReasonInThePlayersWords) {
              ReasonCase{std::error_code(EROFS, std::system_category()),
                         "системная ошибка: " + std::system_category().message(EROFS) + "."},
          }) {
-        const RingSetFileError error("/home/игрок/торнела/pr.ini", reason);
+        // Spelt in UTF-8 whatever the system's own code page.
+        const RingSetFileError error(std::filesystem::path(u8"/home/игрок/торнела/pr.ini"), reason);
         EXPECT_EQ(message::RingSetErrorText(error),
                   "Игра «Торнела» не может начаться: не удалось прочитать файл с набором колец\n"
                   "/home/игрок/торнела/pr.ini:\n" +
