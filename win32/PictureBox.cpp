@@ -3,6 +3,11 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
+#include <algorithm>
+
+#include "Dpi.h"
+#include "Twips.h"
+
 namespace tornela {
 
 namespace {
@@ -16,10 +21,10 @@ PictureBox::PictureBox(HWND parent, int id, Border border, std::optional<Platfor
     : window_(CreateWindowExW(0, L"STATIC", L"",
                               // SS_NOTIFY makes the control take the mouse; without it a static lets
                               // every click through to the window behind.
-                              WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | (platform ? SS_NOTIFY : 0) |
-                                  (border == Border::Thin ? WS_BORDER : 0),
-                              0, 0, 0, 0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                              WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | (platform ? SS_NOTIFY : 0), 0, 0, 0,
+                              0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                               GetModuleHandleW(nullptr), nullptr)),
+      border_(border),
       platform_(platform),
       events_(std::move(events)) {
     SetWindowSubclass(window_, Procedure, kSubclass, reinterpret_cast<DWORD_PTR>(this));
@@ -46,24 +51,33 @@ void PictureBox::SetPicture(HBITMAP picture) {
 void PictureBox::Paint() {
     PAINTSTRUCT paint{};
     const HDC device = BeginPaint(window_, &paint);
-    RECT client{};
-    GetClientRect(window_, &client);
+    RECT area{};
+    GetClientRect(window_, &area);
     SetDCBrushColor(device, background_);
-    FillRect(device, &client, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+    FillRect(device, &area, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
     if (picture_ != nullptr) {
-        // The picture's corner is the element's outer corner, under the border, as drawn at design.
-        POINT clientOrigin{0, 0};
-        MapWindowPoints(window_, nullptr, &clientOrigin, 1);
-        RECT outer{};
-        GetWindowRect(window_, &outer);
+        // At its natural size from the corner, cut at the element's edges.
         BITMAP size{};
         GetObjectW(picture_, sizeof size, &size);
         const HDC source = CreateCompatibleDC(device);
         const HGDIOBJ previous = SelectObject(source, picture_);
-        BitBlt(device, 0, 0, size.bmWidth, size.bmHeight, source, clientOrigin.x - outer.left,
-               clientOrigin.y - outer.top, SRCCOPY);
+        BitBlt(device, 0, 0, size.bmWidth, size.bmHeight, source, 0, 0, SRCCOPY);
         SelectObject(source, previous);
         DeleteDC(source);
+    }
+    if (border_ == Border::Thin) {
+        // Black and one pixel of the layout's grid thick at any density, inside the element as the
+        // classic picture box drew it; Windows' own WS_BORDER takes the colour of the theme.
+        const int line = std::max(1, MulDiv(1, WindowDpi(window_), kLayoutDotsPerInch));
+        SetDCBrushColor(device, RGB(0, 0, 0));
+        const auto brush = static_cast<HBRUSH>(GetStockObject(DC_BRUSH));
+        const RECT edges[] = {{area.left, area.top, area.right, area.top + line},
+                              {area.left, area.bottom - line, area.right, area.bottom},
+                              {area.left, area.top, area.left + line, area.bottom},
+                              {area.right - line, area.top, area.right, area.bottom}};
+        for (const RECT& edge : edges) {
+            FillRect(device, &edge, brush);
+        }
     }
     EndPaint(window_, &paint);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 // A rectangular picture element: a static control that paints itself in one colour, with an
-// optional picture at its corner and the thin border of Windows' own WS_BORDER. An element of a
+// optional picture at its corner and an optional thin black border. An element of a
 // platform reports a press of any mouse button, captures the mouse until the release and then
 // reports where on the screen the button came up.
 
@@ -36,8 +36,8 @@ public:
     [[nodiscard]] std::optional<PlatformIndex> Platform() const noexcept { return platform_; }
 
     void SetBackground(COLORREF colour);
-    /// Shown at the element's outer corner at its natural size, cut at the far edges. The bitmap
-    /// stays the caller's.
+    /// Shown at the element's corner at its natural size, under the border. The bitmap stays the
+    /// caller's.
     void SetPicture(HBITMAP picture);
 
 private:
@@ -47,6 +47,7 @@ private:
     void Release(LPARAM clientPoint);
 
     HWND window_;
+    Border border_;
     std::optional<PlatformIndex> platform_;
     Events events_;
     COLORREF background_ = 0;

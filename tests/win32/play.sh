@@ -10,46 +10,23 @@
 set -euo pipefail
 
 [[ $# -eq 3 ]] || { echo "usage: $0 TORNELA_EXE PROBE_EXE ARTIFACT_DIR" >&2; exit 2; }
-root=$(cd "$(dirname "$0")/../.." && pwd)
-source "$root/tests/e2e/lib.sh"
+source "$(dirname "$0")/lib.sh"
 
-readonly GAME_EXE=$1 PROBE_EXE=$2
+readonly GAME_EXE=$1
 readonly ABOUT_TITLE="О программе"
 # Кр, Ор, Жл in Windows-1251, one code a line with CR LF.
 readonly RING_SET='\xca\xf0\r\n\xce\xf0\r\n\xc6\xeb\r\n'
-readonly CR=$'\r'
 
-e2e_require wine wineserver
-e2e_init "$3"
-e2e_start_display
+win_init "$3" "$2"
 
-# A prefix of this test's own, so that its windows are the only ones the probe can find.
-export WINEPREFIX=$e2e_work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-wineboot -i >"$e2e_work/wineboot.log" 2>&1 || e2e_fail "Wine could not make its prefix (see wineboot.log)"
-wineserver -w
-# lib.sh starts a program without arguments: the game under Wine is this script.
-printf '#!/bin/sh\nexec wine "%s"\n' "$GAME_EXE" >"$e2e_work/tornela"
-chmod +x "$e2e_work/tornela"
-readonly GAME=$e2e_work/tornela
-
-probe() { wine "$PROBE_EXE" "$@"; }
-
-# expect_text WHAT ACTUAL EXPECTED
-expect_text() {
-    [[ $2 == "$3" ]] || e2e_fail "$1 reads «$2», not «$3»"
-}
-
-# The game's own texts, as the player must read them.
-task_text() {
-    echo "Как можно за меньшее число перетаски-${CR}ваний переложите торнелу из $1 колец${CR}с первой площадки на третью."
-}
+# The hint as the player must read it.
 hint_text() {
     echo "Имеются 3 площадки, и на 1-й из них сложена торнела${CR}из $1 колец разного диаметра. Необходимо, как можно за${CR}меньшее число ходов, сложить кольца на 3-й площадке,${CR}перетаскивая их мышью.${CR}(По правилам на меньшее кольцо нельзя класть кольцо${CR}большего диаметра.)"
 }
 
 # start_game RING_COUNT: the task box comes first, with its text; the window only once it is closed.
 start_game() {
-    e2e_start_program_as_is "$GAME"
+    win_start_script "exec wine \"$GAME_EXE\""
     local task
     task=$(e2e_wait_window "$E2E_TASK_TITLE" 60)
     e2e_window_absent "$E2E_GAME_TITLE" || e2e_fail "the game window is shown before the task box is closed"
@@ -106,7 +83,7 @@ drag 1 "$(peg_x 0)" "$PEG_Y" "$LIST_X" "$LIST_Y"
 eval "$(xdotool getwindowgeometry --shell "$game")"
 # shellcheck disable=SC2153  # X and Y come from xdotool
 cover_x=$((X + $(peg_x 1))) cover_y=$((Y + PEG_Y + 100))
-wine "$PROBE_EXE" cover $((cover_x - 40)) $((cover_y - 40)) 80 80 >"$e2e_work/cover.log" 2>&1 &
+wine "$win_probe_exe" cover $((cover_x - 40)) $((cover_y - 40)) 80 80 >"$e2e_work/cover.log" 2>&1 &
 cover_pid=$!
 e2e_pids+=("$cover_pid")
 e2e_wait_until 30 xdotool search --onlyvisible --name '^tornela-cover$' >/dev/null ||
@@ -169,7 +146,7 @@ status=$(e2e_exit_status 30)
 # refused WHAT REASON: one error box naming the file in full with the reason, no game window,
 # exit status 1.
 refused() {
-    e2e_start_program_as_is "$GAME"
+    win_start_script "exec wine \"$GAME_EXE\""
     local box text status
     box=$(e2e_wait_window "$E2E_ERROR_TITLE" 60)
     e2e_window_absent "$E2E_GAME_TITLE" || e2e_fail "$1: a game window is shown"
