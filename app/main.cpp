@@ -4,6 +4,7 @@
 
 #include "Captions.h"
 #include "DisplayChoice.h"
+#include "InstalledGameMessages.h"
 #include "MaximiseRefusal.h"
 #include "Messages.h"
 #include "PlainMessageBox.h"

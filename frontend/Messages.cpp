@@ -3,11 +3,10 @@
 #include <array>
 #include <cerrno>
 #include <cstddef>
-#include <optional>
 #include <string_view>
 
+#include "PathText.h"
 #include "RingSet.h"
-#include "RingSetFolders.h"
 
 namespace tornela::message {
 
@@ -21,11 +20,6 @@ struct ReasonRow {
 };
 
 std::error_condition Own(RingSetErrc reason) { return make_error_code(reason).default_error_condition(); }
-
-std::string Utf8(const std::filesystem::path& path) {
-    const std::u8string text = path.u8string();
-    return {text.begin(), text.end()};
-}
 
 std::string ByteLimitText() {
     constexpr std::size_t kBytesPerMebibyte = std::size_t{1} << 20U;
@@ -59,7 +53,7 @@ std::string ReasonText(std::error_code reason) {
     constexpr std::string_view kNoPermission = "нет прав на чтение файла.";
     constexpr std::string_view kAbsentDevice =
         "это устройство, которого сейчас нет: например, терминал, когда игра запущена не из терминала.";
-    static const std::array<ReasonRow, 17> kReasons{{
+    static const auto kReasons = std::to_array<ReasonRow>({
         {std::errc::no_such_file_or_directory, "такого файла нет."},
         {std::errc::not_a_directory, "в пути к файлу есть имя, которое не папка."},
         {std::errc::is_a_directory, "это папка, а не файл."},
@@ -67,6 +61,8 @@ std::string ReasonText(std::error_code reason) {
         {std::errc::permission_denied, kNoPermission},
         // A security module refusing, or a file sealed against its reader.
         {std::errc::operation_not_permitted, kNoPermission},
+        // Windows: another program opened the file without letting others read it.
+        {std::errc::device_or_resource_busy, "файл занят другой программой, которая не даёт его читать."},
         {Own(RingSetErrc::LinkLeadsNowhere),
          "это ссылка, которая никуда не ведёт: файла, на который она указывает, нет."},
         {std::errc::too_many_symbolic_link_levels,
@@ -84,11 +80,14 @@ std::string ReasonText(std::error_code reason) {
         {Own(RingSetErrc::ReadWouldBlock),
          "файл не кончается: чтение из него ждёт данных, которые могут не прийти никогда."},
         {std::errc::io_error, "ошибка ввода-вывода: система не смогла прочитать файл."},
+#ifdef ESTALE
         // A file on a network share that the server no longer knows.
         {std::error_condition(ESTALE, std::generic_category()),
          "файл на сетевом диске стал недоступен: сервер его больше не знает."},
-    }};
-    // On this system error numbers are the generic ones, including those the library has no name for.
+#endif
+    });
+    // POSIX error numbers are the generic ones, including those the library has no name for.
+    // (Windows' own errors come in their own category, which maps them itself.)
     const std::error_condition condition = reason.category() == std::system_category()
                                                ? std::error_condition(reason.value(), std::generic_category())
                                                : reason.default_error_condition();
@@ -106,32 +105,9 @@ std::string ReasonText(std::error_code reason) {
 
 std::string RingSetErrorText(const RingSetFileError& error) {
     return "Игра «Торнела» не может начаться: не удалось прочитать файл с набором колец\n" +
-           Utf8(error.Path()) + ":\n" + ReasonText(error.Reason()) +
+           PathText(error.Path()) + ":\n" + ReasonText(error.Reason()) +
            "\n\nИгра берёт файл pr.ini из папки, в которой её запускают. Положите туда текстовый файл pr.ini "
            "с кодами цветов колец (по одному на строку, например Кр) и запустите игру снова.";
-}
-
-std::string InstalledRingSetHint(const std::filesystem::path& programFolder) {
-    const std::optional<std::filesystem::path> shared = SharedRingSetFolder(programFolder);
-    if (!shared) {
-        return {};
-    }
-    const std::filesystem::path sample = *shared / "pr.ini";
-    const std::string ownFolder = Utf8(OwnRingSetFolder());
-    std::error_code failure;
-    if (!std::filesystem::is_regular_file(sample, failure)) {
-        return "\n\nОбщего набора колец " + Utf8(sample) + " нет. Положите свой pr.ini в папку " + ownFolder +
-               ": из меню игра запускается в этой папке, если в ней есть pr.ini.";
-    }
-    return "\n\nОбразец набора колец лежит в " + Utf8(sample) +
-           ". Чтобы играть со своим набором, скопируйте этот файл в папку " + ownFolder +
-           " и измените копию: из меню игра запускается в этой папке, если в ней есть pr.ini.";
-}
-
-std::string MenuLauncherErrorText(std::string_view whatFailed, const std::filesystem::path& path,
-                                  std::error_code reason) {
-    return "Игра «Торнела» не может начаться из меню: " + std::string(whatFailed) + " " + Utf8(path) + ":\n" +
-           ReasonText(reason);
 }
 
 std::string NoDisplayText() {

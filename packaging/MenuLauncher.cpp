@@ -14,7 +14,7 @@
 #include <iostream>
 #include <system_error>
 
-#include "Messages.h"
+#include "InstalledGameMessages.h"
 #include "RingSetFolders.h"
 
 namespace {

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs: `run` to build and play it, `test` to also
-# lint it and run every test. Does nothing (and asks no package server) when all are present.
+# lint it and run every test, `windows` to build it for Windows and test that build under Wine.
+# Does nothing (and asks no package server) when all are present.
 set -euo pipefail
 
 usage() {
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|windows" >&2
     exit 2
 }
 
@@ -29,10 +30,19 @@ wayland_packages=(libwayland-dev qt6-wayland)
 run_packages+=("${wayland_packages[@]}")
 test_packages+=("${wayland_packages[@]}" weston sway grim wtype jq libweston-10-dev)
 
+# The Windows build: MinGW-w64's compiler with the posix thread model and GoogleTest's source for
+# it, icoutils, librsvg and ImageMagick to draw the icon, NSIS and zip for the installer and the
+# portable archive, and Wine with its own fonts (the classic faces the window was designed in) to
+# run the tests, on the same private X display as above.
+windows_packages=(cmake ninja-build g++-mingw-w64-x86-64-posix googletest icoutils librsvg2-bin imagemagick
+    nsis zip wine wine64 fonts-wine xvfb xauth xdotool openbox x11-utils)
+test_packages+=("${windows_packages[@]}")
+
 [[ $# -eq 1 ]] || usage
 case "$1" in
     run) wanted=("${run_packages[@]}") ;;
     test) wanted=("${test_packages[@]}") ;;
+    windows) wanted=("${windows_packages[@]}") ;;
     *) usage ;;
 esac
 

@@ -2,9 +2,9 @@
 
 // A fresh directory for a test's own files, removed with everything in it when the test ends.
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -13,12 +13,19 @@ namespace tornela::test {
 
 class ScratchDirectory {
 public:
+    // A name no other test has taken: create_directory tells a new folder from one that was there,
+    // on every system.
     ScratchDirectory() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tornela-core-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            throw std::system_error(errno, std::system_category(), "cannot make a scratch directory");
+        std::random_device seed;
+        std::mt19937_64 names(seed());
+        for (int attempt = 0; attempt < kAttempts; ++attempt) {
+            path_ = std::filesystem::temp_directory_path() / ("tornela-core-" + std::to_string(names()));
+            if (std::filesystem::create_directory(path_)) {
+                return;
+            }
         }
-        path_ = pattern;
+        throw std::runtime_error("cannot make a scratch directory in " +
+                                 std::filesystem::temp_directory_path().string());
     }
     ScratchDirectory(const ScratchDirectory&) = delete;
     ScratchDirectory& operator=(const ScratchDirectory&) = delete;
@@ -39,6 +46,7 @@ public:
     }
 
 private:
+    static constexpr int kAttempts = 100;
     std::filesystem::path path_;
 };
 

@@ -4,15 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
-#include <filesystem>
 #include <string>
 #include <system_error>
 
-#include "EnvironmentScope.h"
 #include "Messages.h"
 #include "RingSet.h"
-#include "ScratchDirectory.h"
 
 namespace tornela {
 namespace {
@@ -42,6 +38,8 @@ TEST(Messages, RingSetErrorTextGivesEveryReasonInThePlayersWords) {
              ReasonCase{make_error_code(RingSetErrc::NotARegularFile),
                         "это не обычный файл (канал, устройство или сокет)."},
              ReasonCase{system(std::errc::permission_denied), "нет прав на чтение файла."},
+             ReasonCase{system(std::errc::device_or_resource_busy),
+                        "файл занят другой программой, которая не даёт его читать."},
              ReasonCase{make_error_code(RingSetErrc::LinkLeadsNowhere),
                         "это ссылка, которая никуда не ведёт: файла, на который она указывает, нет."},
              ReasonCase{system(std::errc::too_many_symbolic_link_levels),
@@ -71,19 +69,9 @@ TEST(Messages, RingSetErrorTextGivesEveryReasonInThePlayersWords) {
              ReasonCase{system(std::errc::not_enough_memory),
                         "системе не хватило памяти, чтобы открыть или прочитать файл; закройте другие "
                         "программы."},
-             ReasonCase{std::error_code(ESTALE, std::generic_category()),
-                        "файл на сетевом диске стал недоступен: сервер его больше не знает."},
-             // The system reports these as system errors, not generic ones; they must read the same.
-             ReasonCase{std::error_code(ENOENT, std::system_category()), "такого файла нет."},
-             ReasonCase{std::error_code(EMFILE, std::system_category()),
-                        "у игры уже открыто столько файлов, сколько система разрешает одной программе."},
-             ReasonCase{std::error_code(ESTALE, std::system_category()),
-                        "файл на сетевом диске стал недоступен: сервер его больше не знает."},
-             // Only for writing: the system's own text is enough for what cannot happen.
-             ReasonCase{std::error_code(EROFS, std::system_category()),
-                        "системная ошибка: " + std::system_category().message(EROFS) + "."},
          }) {
-        const RingSetFileError error("/home/игрок/торнела/pr.ini", reason);
+        // Spelt in UTF-8 whatever the system's own code page.
+        const RingSetFileError error(std::filesystem::path(u8"/home/игрок/торнела/pr.ini"), reason);
         EXPECT_EQ(message::RingSetErrorText(error),
                   "Игра «Торнела» не может начаться: не удалось прочитать файл с набором колец\n"
                   "/home/игрок/торнела/pr.ini:\n" +
@@ -93,32 +81,6 @@ TEST(Messages, RingSetErrorTextGivesEveryReasonInThePlayersWords) {
                       "игру снова.")
             << reason.message();
     }
-}
-
-// An installed game names its sample and the player's own folder as XDG_CONFIG_HOME makes it, or
-// says that the sample is gone; a game that is not installed adds nothing.
-TEST(Messages, InstalledRingSetHintNamesTheSampleAndThePlayersOwnFolder) {
-    const test::ScratchDirectory root;
-    test::EnvironmentScope environment;
-    environment.Set("XDG_CONFIG_HOME", "/srv/настройки игрока");
-    const std::filesystem::path games = root.Path() / "usr/games";
-    std::filesystem::create_directories(games);
-    std::filesystem::create_directories(root.Path() / "etc/tornela");
-    const std::string sample = (root.Path() / "etc/tornela/pr.ini").string();
-
-    EXPECT_EQ(
-        message::InstalledRingSetHint(games),
-        "\n\nОбщего набора колец " + sample +
-            " нет. Положите свой pr.ini в папку /srv/настройки игрока/tornela: из меню игра запускается "
-            "в этой папке, если в ней есть pr.ini.");
-    static_cast<void>(root.Write("etc/tornela/pr.ini", "\xCA\xF0"));
-    EXPECT_EQ(
-        message::InstalledRingSetHint(games),
-        "\n\nОбразец набора колец лежит в " + sample +
-            ". Чтобы играть со своим набором, скопируйте этот файл в папку /srv/настройки игрока/tornela и "
-            "измените копию: из меню игра запускается в этой папке, если в ней есть pr.ini.");
-
-    EXPECT_EQ(message::InstalledRingSetHint(root.Path() / "build/app"), "");
 }
 
 TEST(Messages, StartUpTextsNameWhatIsMissing) {

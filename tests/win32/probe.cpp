@@ -1,0 +1,132 @@
+// Looks at a running game from outside, as the end-to-end tests need under Wine, and prints what a
+// player reads, in UTF-8 on standard output:
+//   probe box CAPTION      the text of the message box with that caption
+//   probe log              the move log's entries, one a line
+//   probe selected         the index of the selected entry (-1 for none)
+//   probe clock            the clock's text
+//   probe cover L T W H    keeps a window of another program above all others over that part of
+//                          the screen until it is ended
+// Exits with 1 when the window asked about is not there.
+
+#include <windows.h>
+
+#include <cstdio>
+#include <cwchar>
+#include <string>
+#include <vector>
+
+#include "Captions.h"
+#include "ControlIds.h"
+#include "Utf16.h"
+
+namespace {
+
+constexpr int kNotFound = 1;
+constexpr int kUsage = 2;
+// The static control that holds the text of a standard message box.
+constexpr int kMessageBoxText = 0xFFFF;
+
+void Print(const std::string& text) {
+    DWORD written = 0;
+    WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), text.data(), static_cast<DWORD>(text.size()), &written,
+              nullptr);
+}
+
+std::wstring TextOf(HWND window) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+HWND Game() { return FindWindowW(L"frmTornela", tornela::Utf16(tornela::caption::kWindow).c_str()); }
+
+int PrintBox(const wchar_t* caption) {
+    const HWND box = FindWindowW(L"#32770", caption);
+    if (box == nullptr) {
+        return kNotFound;
+    }
+    const HWND text = GetDlgItem(box, kMessageBoxText);
+    Print(tornela::Utf8(TextOf(text)) + "\n");
+    return 0;
+}
+
+int PrintLog() {
+    const HWND list = GetDlgItem(Game(), tornela::control::kMoveList);
+    if (list == nullptr) {
+        return kNotFound;
+    }
+    const auto count = SendMessageW(list, LB_GETCOUNT, 0, 0);
+    for (LRESULT row = 0; row < count; ++row) {
+        std::wstring entry(static_cast<std::size_t>(SendMessageW(list, LB_GETTEXTLEN, row, 0)) + 1, L'\0');
+        entry.resize(static_cast<std::size_t>(
+            SendMessageW(list, LB_GETTEXT, row, reinterpret_cast<LPARAM>(entry.data()))));
+        Print(tornela::Utf8(entry) + "\n");
+    }
+    return 0;
+}
+
+int PrintSelected() {
+    const HWND list = GetDlgItem(Game(), tornela::control::kMoveList);
+    if (list == nullptr) {
+        return kNotFound;
+    }
+    Print(std::to_string(SendMessageW(list, LB_GETCURSEL, 0, 0)) + "\n");
+    return 0;
+}
+
+int PrintClock() {
+    const HWND clock = GetDlgItem(Game(), tornela::control::kTime);
+    if (clock == nullptr) {
+        return kNotFound;
+    }
+    Print(tornela::Utf8(TextOf(clock)) + "\n");
+    return 0;
+}
+
+int Cover(const std::vector<int>& place) {
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = DefWindowProcW;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.hbrBackground = GetSysColorBrush(COLOR_WINDOW);
+    windowClass.lpszClassName = L"TornelaCover";
+    RegisterClassW(&windowClass);
+    const HWND cover = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, L"TornelaCover", L"tornela-cover",
+                                       WS_POPUP | WS_VISIBLE | WS_BORDER, place[0], place[1], place[2],
+                                       place[3], nullptr, nullptr, windowClass.hInstance, nullptr);
+    if (cover == nullptr) {
+        return kNotFound;
+    }
+    Print("covering\n");
+    MSG message{};
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        DispatchMessageW(&message);
+    }
+    return 0;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t* argv[]) {
+    const std::vector<std::wstring> arguments(argv + 1, argv + argc);
+    if (arguments.size() == 2 && arguments[0] == L"box") {
+        return PrintBox(arguments[1].c_str());
+    }
+    if (arguments.size() == 1 && arguments[0] == L"log") {
+        return PrintLog();
+    }
+    if (arguments.size() == 1 && arguments[0] == L"selected") {
+        return PrintSelected();
+    }
+    if (arguments.size() == 1 && arguments[0] == L"clock") {
+        return PrintClock();
+    }
+    if (arguments.size() == 5 && arguments[0] == L"cover") {
+        std::vector<int> place;
+        for (std::size_t i = 1; i < arguments.size(); ++i) {
+            place.push_back(static_cast<int>(std::wcstol(arguments[i].c_str(), nullptr, 10)));
+        }
+        return Cover(place);
+    }
+    std::fputs("usage: probe box CAPTION | log | selected | clock | cover LEFT TOP WIDTH HEIGHT\n", stderr);
+    return kUsage;
+}

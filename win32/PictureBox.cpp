@@ -1,0 +1,136 @@
+#include "PictureBox.h"
+
+#include <commctrl.h>
+#include <windowsx.h>
+
+#include <algorithm>
+
+#include "Dpi.h"
+#include "Twips.h"
+
+namespace tornela {
+
+namespace {
+
+constexpr UINT_PTR kSubclass = 1;
+
+}  // namespace
+
+PictureBox::PictureBox(HWND parent, int id, Border border, std::optional<PlatformIndex> platform,
+                       Events events)
+    : window_(CreateWindowExW(0, L"STATIC", L"",
+                              // SS_NOTIFY makes the control take the mouse; without it a static lets
+                              // every click through to the window behind.
+                              WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | (platform ? SS_NOTIFY : 0), 0, 0, 0,
+                              0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                              GetModuleHandleW(nullptr), nullptr)),
+      border_(border),
+      platform_(platform),
+      events_(std::move(events)) {
+    SetWindowSubclass(window_, Procedure, kSubclass, reinterpret_cast<DWORD_PTR>(this));
+}
+
+PictureBox::~PictureBox() {
+    RemoveWindowSubclass(window_, Procedure, kSubclass);
+    DestroyWindow(window_);
+}
+
+void PictureBox::SetBackground(COLORREF colour) {
+    if (colour == background_) {
+        return;
+    }
+    background_ = colour;
+    InvalidateRect(window_, nullptr, FALSE);
+}
+
+void PictureBox::SetPicture(HBITMAP picture) {
+    picture_ = picture;
+    InvalidateRect(window_, nullptr, FALSE);
+}
+
+void PictureBox::Paint() {
+    PAINTSTRUCT paint{};
+    const HDC device = BeginPaint(window_, &paint);
+    RECT area{};
+    GetClientRect(window_, &area);
+    SetDCBrushColor(device, background_);
+    FillRect(device, &area, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+    if (picture_ != nullptr) {
+        // At its natural size from the corner, cut at the element's edges.
+        BITMAP size{};
+        GetObjectW(picture_, sizeof size, &size);
+        const HDC source = CreateCompatibleDC(device);
+        const HGDIOBJ previous = SelectObject(source, picture_);
+        BitBlt(device, 0, 0, size.bmWidth, size.bmHeight, source, 0, 0, SRCCOPY);
+        SelectObject(source, previous);
+        DeleteDC(source);
+    }
+    if (border_ == Border::Thin) {
+        // Black and one pixel of the layout's grid thick at any density, inside the element as the
+        // classic picture box drew it; Windows' own WS_BORDER takes the colour of the theme.
+        const int line = std::max(1, MulDiv(1, WindowDpi(window_), kLayoutDotsPerInch));
+        SetDCBrushColor(device, RGB(0, 0, 0));
+        const auto brush = static_cast<HBRUSH>(GetStockObject(DC_BRUSH));
+        const RECT edges[] = {{area.left, area.top, area.right, area.top + line},
+                              {area.left, area.bottom - line, area.right, area.bottom},
+                              {area.left, area.top, area.left + line, area.bottom},
+                              {area.right - line, area.top, area.right, area.bottom}};
+        for (const RECT& edge : edges) {
+            FillRect(device, &edge, brush);
+        }
+    }
+    EndPaint(window_, &paint);
+}
+
+// The release counts only when the press was made on a platform element, which then holds the
+// capture; it is reported by whatever lies under the pointer on the whole screen.
+void PictureBox::Release(LPARAM clientPoint) {
+    if (GetCapture() != window_) {
+        return;
+    }
+    ReleaseCapture();
+    POINT point{GET_X_LPARAM(clientPoint), GET_Y_LPARAM(clientPoint)};
+    ClientToScreen(window_, &point);
+    events_.releasedAt(point);
+}
+
+LRESULT CALLBACK PictureBox::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                       UINT_PTR /*subclass*/, DWORD_PTR self) {
+    auto* box = reinterpret_cast<PictureBox*>(self);
+    switch (message) {
+        case WM_ERASEBKGND:
+            return 1;  // WM_PAINT covers every pixel
+        case WM_PAINT:
+            box->Paint();
+            return 0;
+        default:
+            break;
+    }
+    if (box->platform_) {
+        switch (message) {
+            // Any button plays; a quick second press arrives as a double click.
+            case WM_LBUTTONDOWN:
+            case WM_LBUTTONDBLCLK:
+            case WM_RBUTTONDOWN:
+            case WM_RBUTTONDBLCLK:
+            case WM_MBUTTONDOWN:
+            case WM_MBUTTONDBLCLK:
+            case WM_XBUTTONDOWN:
+            case WM_XBUTTONDBLCLK:
+                SetCapture(window);
+                box->events_.pressed(*box->platform_);
+                return message == WM_XBUTTONDOWN || message == WM_XBUTTONDBLCLK ? TRUE : 0;
+            case WM_LBUTTONUP:
+            case WM_RBUTTONUP:
+            case WM_MBUTTONUP:
+            case WM_XBUTTONUP:
+                box->Release(lParam);
+                return message == WM_XBUTTONUP ? TRUE : 0;
+            default:
+                break;
+        }
+    }
+    return DefSubclassProc(window, message, wParam, lParam);
+}
+
+}  // namespace tornela

@@ -1,0 +1,57 @@
+#pragma once
+
+// A rectangular picture element: a static control that paints itself in one colour, with an
+// optional picture at its corner and an optional thin black border. An element of a
+// platform reports a press of any mouse button, captures the mouse until the release and then
+// reports where on the screen the button came up.
+
+#include <windows.h>
+
+#include <functional>
+#include <optional>
+
+#include "Board.h"
+
+namespace tornela {
+
+class PictureBox {
+public:
+    enum class Border { None, Thin };
+
+    struct Events {
+        std::function<void(PlatformIndex)> pressed;
+        std::function<void(POINT)> releasedAt;
+    };
+
+    /// An element of the window `parent` with control identifier `id`. One of a platform, given
+    /// its index, reports presses and releases to `events`.
+    PictureBox(HWND parent, int id, Border border, std::optional<PlatformIndex> platform, Events events);
+    PictureBox(const PictureBox&) = delete;
+    PictureBox& operator=(const PictureBox&) = delete;
+    PictureBox(PictureBox&&) = delete;
+    PictureBox& operator=(PictureBox&&) = delete;
+    ~PictureBox();
+
+    [[nodiscard]] HWND Handle() const noexcept { return window_; }
+    [[nodiscard]] std::optional<PlatformIndex> Platform() const noexcept { return platform_; }
+
+    void SetBackground(COLORREF colour);
+    /// Shown at the element's corner at its natural size, under the border. The bitmap stays the
+    /// caller's.
+    void SetPicture(HBITMAP picture);
+
+private:
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                      UINT_PTR subclass, DWORD_PTR self);
+    void Paint();
+    void Release(LPARAM clientPoint);
+
+    HWND window_;
+    Border border_;
+    std::optional<PlatformIndex> platform_;
+    Events events_;
+    COLORREF background_ = 0;
+    HBITMAP picture_ = nullptr;
+};
+
+}  // namespace tornela
