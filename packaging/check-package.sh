@@ -14,9 +14,9 @@ source_root=$(cd "$(dirname "$0")/.." && pwd)
 source "$source_root/tests/e2e/lib.sh"
 
 readonly APP_ID=io.github.tornela.Tornela
-readonly RUNTIME_PACKAGES=(libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation)
+readonly RUNTIME_PACKAGES=(libqt6core6 libqt6gui6 libqt6widgets6 libwayland-client0 fonts-liberation)
 
-e2e_require appstreamcli dpkg-deb dpkg-shlibdeps file identify readelf lintian
+e2e_require appstreamcli dpkg-deb dpkg-shlibdeps file iconv identify readelf lintian
 e2e_init "$2"
 root="$e2e_work/root"
 
@@ -58,9 +58,14 @@ expect_desktop_key() {
 deb=$(build_package "$1")
 dpkg-deb -x "$deb" "$root"
 
-# Debian's checker, failing on errors and warnings; the package overrides none.
-lintian --fail-on error,warning "$deb" >"$e2e_work/lintian.log" 2>&1 ||
+# Debian's checker, failing on errors and warnings. Its informational tags also say whether the
+# program was built with Debian's hardening flags; the package overrides only the one it cannot
+# tell (debian/lintian-overrides).
+lintian --info --pedantic --fail-on error,warning "$deb" >"$e2e_work/lintian.log" 2>&1 ||
     e2e_fail "lintian rejects the package: $(cat "$e2e_work/lintian.log")"
+if grep -F "hardening-" "$e2e_work/lintian.log"; then
+    e2e_fail "the program lacks some of Debian's hardening flags"
+fi
 
 # Where Debian looks: the game with the games, its documentation and manual pages.
 [[ -x "$root/usr/games/tornela" ]] || e2e_fail "the package has no program usr/games/tornela"
@@ -75,8 +80,10 @@ grep -qx "License: Expat" "$root/usr/share/doc/tornela/copyright" &&
     grep -qE "^Upstream-Contact: .+" "$root/usr/share/doc/tornela/copyright" ||
     e2e_fail "the copyright file names no licence or no contact"
 
-# The shared ring set is configuration that an administrator's edit keeps.
-cmp -s "$root/etc/tornela/pr.ini" "$source_root/data/pr.ini" || e2e_fail "/etc/tornela holds no sample pr.ini"
+# The shared ring set is configuration that an administrator's edit keeps, and is the sample as a
+# terminal and an editor show it: in UTF-8 with Unix line ends.
+iconv -f WINDOWS-1251 -t UTF-8 "$source_root/data/pr.ini" | tr -d '\r' | cmp -s - "$root/etc/tornela/pr.ini" ||
+    e2e_fail "/etc/tornela/pr.ini is not the sample in UTF-8 with Unix line ends"
 conffiles=$(dpkg-deb -I "$deb" conffiles) || e2e_fail "the package has no conffiles"
 [[ $conffiles == /etc/tornela/pr.ini ]] || e2e_fail "the conffiles are '$conffiles', not /etc/tornela/pr.ini"
 

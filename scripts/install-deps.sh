@@ -10,15 +10,19 @@ usage() {
 }
 
 # qt6-base-dev brings the OpenGL headers its CMake package asks for (libgl-dev and friends).
-run_packages=(cmake ninja-build g++ qt6-base-dev fonts-liberation)
+# pkg-config is how the build finds the libraries that come without a CMake package, the Wayland
+# client library among them; nothing else brings it in. dpkg-dev (dpkg-buildflags, dpkg-shlibdeps)
+# and file make the Debian package from the same build, with Debian's hardening flags.
+run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev fonts-liberation dpkg-dev file)
 # The tests and benchmarks build against GoogleTest, GoogleMock and Google Benchmark; clang-14 with
-# its runtime builds the sanitizer and libFuzzer configuration; git lists the files that
-# clang-format and clang-tidy check; Xvfb, openbox, xdotool, ImageMagick and x11-utils let the
-# end-to-end test drive a real window; the package test validates the metainfo with appstream,
-# builds the .deb with dpkg-dev's dpkg-shlibdeps and file, and checks it with lintian.
+# its runtime builds the sanitizer and libFuzzer configuration, and llvm-14's llvm-symbolizer turns
+# the sanitizers' addresses into function names, which their leak suppressions match; git lists
+# the files that clang-format and clang-tidy check; Xvfb, openbox, xdotool, ImageMagick and x11-utils let the
+# end-to-end test drive a real window; the package test validates the metainfo with appstream and
+# checks the .deb with lintian.
 test_packages=("${run_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang clang-14
-    libclang-rt-14-dev clang-format clang-tidy git xvfb xauth xdotool openbox imagemagick x11-utils
-    appstream dpkg-dev file lintian time)
+    libclang-rt-14-dev llvm-14 clang-format clang-tidy git xvfb xauth xdotool openbox imagemagick
+    x11-utils appstream lintian time)
 # wmctrl keeps another program's window above the game in the end-to-end test; D-Bus and the
 # assistive technology bus let the move benchmark run with accessibility on.
 test_packages+=(wmctrl dbus at-spi2-core)

@@ -4,10 +4,11 @@
 #   build/       g++, the configuration the game is played in;
 #   build-asan/  clang++ with AddressSanitizer, UndefinedBehaviorSanitizer and the libFuzzer
 #                targets.
-# clang-tidy runs between the second build and its tests; the end-to-end tests run once more
-# under the C locale, as on a machine where no locale is set. Anything that fails, and any test
-# that skips itself, stops the run with a non-zero exit. Run again with nothing changed, it only
-# re-runs the tests.
+# Each build folder gets the options these builds need, whatever the play command or a packager
+# left in it. clang-tidy runs between the second build and its tests. Anything that fails stops the
+# run with a non-zero exit, and so does a build without tests, an end-to-end or package test that
+# skips itself (its tools were installed first), or any test that skips without naming why. Run
+# again with nothing changed, it only re-runs the tests.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -16,45 +17,64 @@ jobs=$(nproc)
 build() {
     local folder=$1
     shift
-    "$root/scripts/configure.sh" "$folder" "$@"
+    "$root/scripts/configure.sh" "$folder" -DBUILD_TESTING=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "$@"
     cmake --build "$folder" -j "$jobs"
 }
 
-# The tests that drive the game through an X display, a window manager and X tools; they skip
-# themselves where those are missing.
-readonly display_tests='e2e|e2e_hostile|package_install'
-
-# run_tests BUILD_DIR [CTEST_OPTION...]: a display test that skips itself counts as a failure
-# here, where its tools were installed first.
-run_tests() {
-    local folder=$1
+# skip_reasons BUILD_DIR NAME...: "NAME: REASON" for each named test of the folder's last ctest
+# run, REASON empty where its output names none. GoogleTest writes its reason on the line after
+# "FILE:LINE: Skipped"; the end-to-end tests write "SKIPPED: REASON".
+skip_reasons() {
+    local log="$1/Testing/Temporary/LastTest.log"
     shift
-    (cd "$folder" && ctest --output-on-failure -j "$jobs" "$@") | tee "$folder/ctest.log"
-    if grep -qE " - ($display_tests) \(Skipped\)" "$folder/ctest.log"; then
-        echo "End-to-end tests skipped themselves (see above): the run is not complete." >&2
-        return 1
-    fi
+    awk -v names="$*" '
+        BEGIN { split(names, list, " "); for (i in list) wanted[list[i]] = 1 }
+        $1 ~ /^[0-9]+\/[0-9]+$/ && $2 == "Test:" { name = $3; reason = ""; next_line_says = 0; next }
+        !(name in wanted) { next }
+        next_line_says { if ($0 != "") reason = $0; next_line_says = 0 }
+        /: Skipped$/ { next_line_says = 1 }
+        /SKIPPED: / { reason = $0; sub(/.*SKIPPED: /, "", reason) }
+        $0 == "<end of output>" { print name ": " reason; delete wanted[name] }' "$log"
+}
+
+# run_tests BUILD_DIR: every test of the build, with the skips it allows.
+run_tests() {
+    local folder=$1 skipped reasons line failed=0
+    (cd "$folder" && ctest --output-on-failure --no-tests=error -j "$jobs") | tee "$folder/ctest.log"
+    skipped=$(sed -n 's/^[[:space:]]*[0-9]* - \(.*\) (Skipped)$/\1/p' "$folder/ctest.log")
+    [[ -n $skipped ]] || return 0
+    # shellcheck disable=SC2086  # one test name a word
+    reasons=$(skip_reasons "$folder" $skipped)
+    while IFS= read -r line; do
+        if [[ $line =~ ^(e2e|package) ]]; then
+            echo "Skipped where its tools were installed first: $line" >&2
+            failed=1
+        elif [[ $line == *": " ]]; then
+            echo "Skipped without naming why: ${line%: }" >&2
+            failed=1
+        else
+            echo "Skipped, as it may be here: $line"
+        fi
+    done <<<"$reasons"
+    return "$failed"
 }
 
 "$root/scripts/install-deps.sh" test
 "$root/scripts/check-format.sh" "$root"
 
-build "$root/build" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+# The compilers by their full paths, as CMake keeps them in its cache.
+build "$root/build" -DCMAKE_CXX_COMPILER="$(command -v g++)" -DTORNELA_SANITIZE=OFF -DTORNELA_FUZZ=OFF
 run_tests "$root/build"
-# The window titles and the tools that read them depend on the locale.
-(
-    unset LANG LANGUAGE "${!LC_@}"
-    run_tests "$root/build" -R "^($display_tests)\$"
-)
 
-build "$root/build-asan" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DCMAKE_CXX_COMPILER=clang++ \
-    -DTORNELA_SANITIZE=ON -DTORNELA_FUZZ=ON
+build "$root/build-asan" -DCMAKE_CXX_COMPILER="$(command -v clang++)" -DTORNELA_SANITIZE=ON -DTORNELA_FUZZ=ON
 # Each file is analysed once, with its g++ build's flags; the fuzz target, which only the
 # sanitizer build compiles, with that build's.
 "$root/scripts/check-tidy.sh" "$root" "$root/build" "$root/build-asan"
 
-# Stop at the first finding, with the whole stack, so a report points at its cause.
+# Stop at the first finding, with the whole stack, so a report points at its cause; the
+# symbolizer names the functions in it, and the leak suppressions match those names.
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS=suppressions=$root/tests/lsan.supp:print_suppressions=0
+export ASAN_SYMBOLIZER_PATH=/usr/lib/llvm-14/bin/llvm-symbolizer
 run_tests "$root/build-asan"

@@ -1,5 +1,6 @@
 #include "GameFont.h"
 
+#include <QGuiApplication>
 #include <QStringList>
 
 #include "Fonts.h"
@@ -12,9 +13,7 @@ namespace {
 
 const QString kFamily = ToQString(font::kFamily);
 
-}  // namespace
-
-QFont GameFont(double points) {
+QFont InTheGameFamily(QFont font) {
     // Liberation Sans first: its widths are closest to the classic face, so captions fit as designed.
     static const bool substituted = [] {
         QFont::insertSubstitutions(kFamily,
@@ -23,11 +22,20 @@ QFont GameFont(double points) {
         return true;
     }();
     static_cast<void>(substituted);
-    QFont font(kFamily);
+    font.setFamily(kFamily);
     font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+}  // namespace
+
+QFont GameFont(double points) {
+    QFont font = InTheGameFamily({});
     font.setBold(true);
     font.setPixelSize(TwipsToPixels(PointsToTwips(points)));
     return font;
 }
+
+QFont MessageFont() { return InTheGameFamily(QGuiApplication::font()); }
 
 }  // namespace tornela

@@ -8,4 +8,9 @@ namespace tornela {
 /// Machines without the classic face get the nearest metric match.
 [[nodiscard]] QFont GameFont(double points);
 
+/// The window's family at the application's size and weight, for the message boxes. Left to Qt they
+/// take fontconfig's default sans-serif, which may be any face: a monospace one where the
+/// Liberation fonts are the only ones installed.
+[[nodiscard]] QFont MessageFont();
+
 }  // namespace tornela

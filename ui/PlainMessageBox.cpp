@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "GameFont.h"
 #include "GameMessageBox.h"
 
 namespace tornela {
@@ -15,6 +16,7 @@ void ShowPlainMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString&
     // Qt centres a box over its parent, even over a window that is not on the screen yet.
     QWidget* const shownOver = parent != nullptr && parent->isVisible() ? parent : nullptr;
     GameMessageBox box(icon, caption, shown, QMessageBox::Ok, shownOver);
+    box.setFont(MessageFont());
     if (parent != nullptr) {
         box.setWindowIcon(parent->windowIcon());
     }

@@ -134,7 +134,8 @@ protected:
         answerer_ = std::thread([this, reply = std::move(reply)] {
             client_ = ::accept(listener_, nullptr, nullptr);
             if (client_ >= 0 && reply) {
-                static_cast<void>(::write(client_, reply->data(), reply->size()));
+                // A garbled reply that does not arrive whole is garbled all the same.
+                [[maybe_unused]] const ssize_t written = ::write(client_, reply->data(), reply->size());
             }
         });
         SetOnly(environment,
