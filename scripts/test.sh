@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Checks the formatting, then builds the game twice, with every warning an error, and runs every
-# test in each build:
-#   build/       g++, the configuration the game is played in;
-#   build-asan/  clang++ with AddressSanitizer, UndefinedBehaviorSanitizer and the libFuzzer
-#                targets.
+# Checks the formatting, then builds the game three times, with every warning an error, and runs
+# every test in each build:
+#   build/          g++, the configuration the game is played in;
+#   build-asan/     clang++ with AddressSanitizer, UndefinedBehaviorSanitizer and the libFuzzer
+#                   targets;
+#   build-windows/  MinGW-w64, the Windows game, its zip and its installer, tested under Wine.
 # Each build folder gets the options these builds need, whatever the play command or a packager
 # left in it. clang-tidy runs between the second build and its tests. Anything that fails stops the
 # run with a non-zero exit, and so does a build without tests, an end-to-end or package test that
@@ -46,7 +47,7 @@ run_tests() {
     # shellcheck disable=SC2086  # one test name a word
     reasons=$(skip_reasons "$folder" $skipped)
     while IFS= read -r line; do
-        if [[ $line =~ ^(e2e|package) ]]; then
+        if [[ $line =~ ^(e2e|package|windows) ]]; then
             echo "Skipped where its tools were installed first: $line" >&2
             failed=1
         elif [[ $line == *": " ]]; then
@@ -78,3 +79,7 @@ export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS=suppressions=$root/tests/lsan.supp:print_suppressions=0
 export ASAN_SYMBOLIZER_PATH=/usr/lib/llvm-14/bin/llvm-symbolizer
 run_tests "$root/build-asan"
+
+# The game for Windows: the core's tests, the game played and the installer run, all under Wine.
+"$root/scripts/build-windows.sh" -DBUILD_TESTING=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+run_tests "$root/build-windows"
