@@ -4,7 +4,7 @@
 
 #include "GameMessages.h"
 #include "InstalledRingSet.h"
-#include "MaximiseRefusal.h"
+#include "platform/MaximiseRefusal.h"
 #include "PlainMessageBox.h"
 #include "RingSet.h"
 #include "TornelaWindow.h"

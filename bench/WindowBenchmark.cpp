@@ -6,7 +6,7 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QListWidget>
+#include <QListView>
 #include <QTest>
 #include <array>
 #include <ctime>
@@ -88,7 +88,7 @@ void WindowBenchmark::pressAndRelease() {
     qInfo("%.3f ms of CPU time per move, accessibility %s", cpu.ElapsedMilliseconds() / measured,
           QAccessible::isActive() ? "on" : "off");
     QCOMPARE(window.CurrentGame().GameBoard().MoveCount, moves);
-    QCOMPARE(window.findChild<QListWidget*>(QStringLiteral("List1"))->count(), moves);
+    QCOMPARE(window.findChild<QListView*>(QStringLiteral("List1"))->model()->rowCount(), moves);
 }
 
 QTEST_MAIN(WindowBenchmark)

@@ -3,7 +3,7 @@
 #include <QScreen>
 #include <QShowEvent>
 
-#include "MaximiseRefusal.h"
+#include "platform/MaximiseRefusal.h"
 
 namespace tornela {
 

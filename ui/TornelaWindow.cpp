@@ -10,13 +10,16 @@
 #include "ColorCode.h"
 #include "GameFont.h"
 #include "GameMessages.h"
-#include "MoveLogList.h"
+#include "MoveLogDelegate.h"
+#include "MoveLogModel.h"
+#include "MoveLogView.h"
 #include "PegPicture.h"
 #include "PictureBox.h"
 #include "PlainMessageBox.h"
 #include "WindowIcon.h"
 #include "WindowLayout.h"
 #include "WrappingButton.h"
+#include "platform/AccessibleEntries.h"
 
 namespace tornela {
 
@@ -106,8 +109,16 @@ void TornelaWindow::CreateSidePanel() {
     lblTime->setPalette(timePalette);
     lblTime->setGeometry(ToPixels(layout::kTimeLabel));
 
-    List1 = new MoveLogList(this);
+    List1 = new MoveLogView(this);
     List1->setObjectName(QStringLiteral("List1"));
+    moveLog_ = new MoveLogModel(game_, List1);
+    List1->setModel(moveLog_);
+    // Every entry is one line of one font: measuring one measures all.
+    List1->setUniformItemSizes(true);
+    List1->setItemDelegate(new MoveLogDelegate(List1));
+    List1->setSelectionMode(QAbstractItemView::SingleSelection);
+    List1->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    List1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     QPalette listPalette = List1->palette();
     listPalette.setColor(QPalette::Text, kDarkRed);
     List1->setPalette(listPalette);
@@ -180,8 +191,8 @@ void TornelaWindow::Load(const std::filesystem::path& ringSetFile) {
 
 void TornelaWindow::NewGame() {
     ColourRings();
+    moveLog_->Clear();
     game_.NewGame();
-    List1->clear();
     DrawRings();
     ShowMessage(message::kTaskCaption, message::TaskText(game_.Rings().RingCount));
     // The time the player spends reading the task is not part of the game: the clock starts when
@@ -222,7 +233,10 @@ void TornelaWindow::BeginMove(PlatformIndex platform) { game_.Press(platform); }
 
 void TornelaWindow::EndMove(PlatformIndex platform) {
     if (const auto row = game_.Release(platform)) {
-        List1->AddEntry(QString::fromStdString(game_.Log().at(*row)));
+        ForgetAccessibleEntries(*List1);
+        const QModelIndex entry = moveLog_->EntryAdded(*row);
+        List1->selectionModel()->setCurrentIndex(entry, QItemSelectionModel::ClearAndSelect);
+        List1->scrollTo(entry);
     }
     DrawRings();
 }
