@@ -2,14 +2,14 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "GameMessageBox.h"
 #include "GameMessages.h"
 #include "InstalledRingSet.h"
-#include "platform/MaximiseRefusal.h"
-#include "PlainMessageBox.h"
 #include "RingSet.h"
 #include "TornelaWindow.h"
 #include "Utf8CharacterType.h"
 #include "WaylandDecorations.h"
+#include "platform/MaximiseRefusal.h"
 
 int main(int argc, char* argv[]) {
     // The clock repaints its label every second. Over X11 shared memory each repaint costs Qt
@@ -21,6 +21,7 @@ int main(int argc, char* argv[]) {
     tornela::LeaveTitleBarsToACompositorThatDrawsThem();
     const QApplication app(argc, argv);
     tornela::UseUtf8CharacterType();
+    tornela::RefuseMaximisingFixedWindows();
     tornela::TornelaWindow window;
     try {
         window.Load();
@@ -28,10 +29,9 @@ int main(int argc, char* argv[]) {
         const QString text = tornela::message::RingSetErrorText(error) +
                              tornela::InstalledRingSetHint(QCoreApplication::applicationDirPath());
         std::cerr << text.toStdString() << '\n';
-        tornela::ShowPlainMessageBox(nullptr, QMessageBox::Critical, tornela::message::kErrorCaption, text);
+        tornela::GameMessageBox::Show(nullptr, QMessageBox::Critical, tornela::message::kErrorCaption, text);
         return EXIT_FAILURE;
     }
     window.show();
-    new tornela::MaximiseRefusal(window);  // owned by the window
     return QApplication::exec();
 }

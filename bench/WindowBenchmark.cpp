@@ -56,6 +56,7 @@ void WindowBenchmark::pressAndRelease_data() {
     QTest::newRow("after 100 moves") << 100;
     QTest::newRow("after 1000 moves") << 1000;
     QTest::newRow("after 10000 moves") << 10000;
+    QTest::newRow("after 100000 moves") << 100000;
 }
 
 void WindowBenchmark::pressAndRelease() {

@@ -9,13 +9,13 @@
 #include "ClockText.h"
 #include "ColorCode.h"
 #include "GameFont.h"
+#include "GameMessageBox.h"
 #include "GameMessages.h"
 #include "MoveLogDelegate.h"
 #include "MoveLogModel.h"
 #include "MoveLogView.h"
 #include "PegPicture.h"
 #include "PictureBox.h"
-#include "PlainMessageBox.h"
 #include "WindowIcon.h"
 #include "WindowLayout.h"
 #include "WrappingButton.h"
@@ -51,7 +51,7 @@ TornelaWindow::TornelaWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
       presentMessage_([this](const QString& caption, const QString& text) {
-          ShowPlainMessageBox(this, QMessageBox::NoIcon, caption, text);
+          GameMessageBox::Show(this, QMessageBox::NoIcon, caption, text);
       }) {
     setObjectName(QStringLiteral("frmTornela"));
     setWindowTitle(QStringLiteral("Торнела"));

@@ -9,7 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "PlainMessageBox.h"
+#include "GameMessageBox.h"
 
 namespace {
 
@@ -30,14 +30,14 @@ SeenBox ShowAndLook(QWidget* parent, QMessageBox::Icon icon) {
         seen.centre = box->frameGeometry().center();
         box->button(QMessageBox::Ok)->click();
     });
-    tornela::ShowPlainMessageBox(parent, icon, QStringLiteral("Задание"),
-                                 QStringLiteral("Текст\rвторая строка"));
+    tornela::GameMessageBox::Show(parent, icon, QStringLiteral("Задание"),
+                                  QStringLiteral("Текст\rвторая строка"));
     return seen;
 }
 
 }  // namespace
 
-class PlainMessageBoxTest : public QObject {
+class GameMessageBoxTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -45,17 +45,17 @@ private slots:
     void boxBeforeTheWindowStandsInTheMiddleOfTheScreen();
 };
 
-void PlainMessageBoxTest::okIsPlainWithAndWithoutAnIcon() {
+void GameMessageBoxTest::okIsPlainWithAndWithoutAnIcon() {
     QVERIFY(ShowAndLook(nullptr, QMessageBox::NoIcon).plainOk);
     QVERIFY(ShowAndLook(nullptr, QMessageBox::Critical).plainOk);
 }
 
-void PlainMessageBoxTest::boxBeforeTheWindowStandsInTheMiddleOfTheScreen() {
+void GameMessageBoxTest::boxBeforeTheWindowStandsInTheMiddleOfTheScreen() {
     QWidget window;
     window.setGeometry(10, 10, 667, 342);  // where Qt would put it, not shown yet
     const QPoint screenCentre = QApplication::primaryScreen()->availableGeometry().center();
     QVERIFY((ShowAndLook(&window, QMessageBox::NoIcon).centre - screenCentre).manhattanLength() <= 4);
 }
 
-QTEST_MAIN(PlainMessageBoxTest)
-#include "PlainMessageBoxTest.moc"
+QTEST_MAIN(GameMessageBoxTest)
+#include "GameMessageBoxTest.moc"
