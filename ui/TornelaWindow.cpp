@@ -47,6 +47,20 @@ QString Indexed(const QString& name, int index) { return QStringLiteral("%1_%2")
 
 }  // namespace
 
+// The elements keep the names the game was designed with, which its object names repeat:
+//   frmTornela         the window
+//   Stolva_j           the base area of platform j (0 to 2, left to right), its hit area at the back
+//   Peg_j              the peg of platform j
+//   Label_j            the caption "1" to "3" under platform j
+//   RingK_j            ring K (1, the largest, to 10) on platform j: boardRings_[K][j]; every ring
+//                      has an element on each platform, of no height where the ring is not
+//   Ring_k             the preview column beside the board, element k (1, widest, at the bottom, to
+//                      10): Ring[k]
+//   List1              the move log
+//   lblTime            the clock
+//   CmdNew, CmdRefer,  the buttons: start over, hint, about, exit
+//   CmdAbout, CmdEnd
+//   tmr                the one-second timer
 TornelaWindow::TornelaWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
