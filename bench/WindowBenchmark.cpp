@@ -1,6 +1,7 @@
 // One move with the mouse on the real window: the press on a peg, the release over another, the
 // move, and the repaint that shows it. The top ring goes from platform 1 to platform 3 and back,
-// in a fresh game and after as many moves as long games make, since every move adds to the log.
+// in a fresh game and after as many moves as long games make, since every move adds to the log:
+// the longest optimal game is 1,023 moves, and 100,000 are more than anyone plays.
 // With accessibility on (bench/move_accessibility.sh runs it so), every move is also announced to
 // the assistive technology bus, which must not cost more the longer the log.
 
