@@ -51,11 +51,15 @@ QList<int> SelectedRows(const QListView& list) {
     return rows;
 }
 
-/// Whether the log's pixels on screen are those of a fresh painting of it, with a whole entry at
-/// its top: the list scrolls by entries.
+/// Whether a widget's pixels on screen are those of a fresh painting of it.
+bool ScreenShows(QWidget& widget) {
+    return OnScreen(widget) == widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+/// Whether the screen shows the log as it is, with a whole entry at its top: the list scrolls by
+/// entries.
 bool ScreenShowsTheList(QListView& list) {
-    return list.visualRect(list.indexAt(QPoint(0, 0))).top() == 0 &&
-           OnScreen(list) == list.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return list.visualRect(list.indexAt(QPoint(0, 0))).top() == 0 && ScreenShows(list);
 }
 
 }  // namespace
@@ -192,7 +196,7 @@ void PlayTest::twelfthMoveIsSelected() {
 }
 
 // Far more moves than the list shows rows: each new entry, selected at the bottom, must be shown,
-// the list scrolled by whole entries, and the screen must show what the list holds. The pixels
+// the list scrolled by whole entries, and the screen must show what the list and the board hold. The pixels
 // are the window's surface as painted and scrolled: a scroll that moves the wrong distance leaves
 // entries on screen where a fresh painting of the list would show others.
 void PlayTest::everyNewEntryOfALongGameIsScrolledIntoViewOnScreen() {
@@ -207,6 +211,8 @@ void PlayTest::everyNewEntryOfALongGameIsScrolledIntoViewOnScreen() {
         QVERIFY2(list->viewport()->rect().contains(list->visualRect(added)),
                  qPrintable(QStringLiteral("entry %1 is out of view").arg(move + 1)));
         QTRY_VERIFY2_WITH_TIMEOUT(ScreenShowsTheList(*list), qPrintable(QString::number(move + 1)), 20'000);
+        // The board too: the rings that moved are painted where they now stand, and nowhere else.
+        QTRY_VERIFY2_WITH_TIMEOUT(ScreenShows(game.Window()), qPrintable(QString::number(move + 1)), 20'000);
     }
     QVERIFY2(list->verticalScrollBar()->value() > 0, "the log never outgrew the list");
     // Scrolled without a new entry, as the keys and the wheel scroll it: only what the scroll
