@@ -196,9 +196,9 @@ void PlayTest::twelfthMoveIsSelected() {
 }
 
 // Far more moves than the list shows rows: each new entry, selected at the bottom, must be shown,
-// the list scrolled by whole entries, and the screen must show what the list and the board hold. The pixels
-// are the window's surface as painted and scrolled: a scroll that moves the wrong distance leaves
-// entries on screen where a fresh painting of the list would show others.
+// the list scrolled by whole entries, and the screen must show what the list and the board hold.
+// The pixels are the window's surface as painted and scrolled: a scroll that moves the wrong
+// distance leaves entries on screen where a fresh painting of the list would show others.
 void PlayTest::everyNewEntryOfALongGameIsScrolledIntoViewOnScreen() {
     LoadedWindow game(kFiveRings);
     QListView* list = MoveLog(game.Window());
