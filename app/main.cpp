@@ -4,10 +4,10 @@
 
 #include "Captions.h"
 #include "DisplayChoice.h"
+#include "GameMessageBox.h"
 #include "InstalledGameMessages.h"
 #include "MaximiseRefusal.h"
 #include "Messages.h"
-#include "PlainMessageBox.h"
 #include "QtValues.h"
 #include "RingSet.h"
 #include "StandardStreams.h"
@@ -27,6 +27,7 @@ int main(int argc, char* argv[]) {
     tornela::platform::RepaintThroughTheX11Socket();
     const QApplication app(argc, argv);
     tornela::platform::UseUtf8CharacterTypeForX11Titles();
+    tornela::RefuseMaximisingFixedWindows();
     tornela::TornelaWindow window;
     try {
         window.Load();
@@ -35,12 +36,11 @@ int main(int argc, char* argv[]) {
             tornela::message::RingSetErrorText(error) +
             tornela::message::InstalledRingSetHint(QCoreApplication::applicationDirPath().toStdString());
         std::cerr << text << '\n';
-        tornela::ShowPlainMessageBox(nullptr, QMessageBox::Critical,
-                                     tornela::ToQString(tornela::caption::kErrorBox),
-                                     tornela::ToQString(text));
+        tornela::GameMessageBox::Show(nullptr, QMessageBox::Critical,
+                                      tornela::ToQString(tornela::caption::kErrorBox),
+                                      tornela::ToQString(text));
         return EXIT_FAILURE;
     }
     window.show();
-    new tornela::MaximiseRefusal(window);  // owned by the window
     return QApplication::exec();
 }

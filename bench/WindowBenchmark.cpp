@@ -1,12 +1,13 @@
 // One move with the mouse on the real window: the press on a peg, the release over another, the
 // move, and the repaint that shows it. The top ring goes from platform 1 to platform 3 and back,
-// in a fresh game and after as many moves as long games make, since every move adds to the log.
+// in a fresh game and after as many moves as long games make, since every move adds to the log:
+// the longest optimal game is 1,023 moves, and 100,000 are more than anyone plays.
 // With accessibility on (bench/move_accessibility.sh runs it so), every move is also announced to
 // the assistive technology bus, which must not cost more the longer the log.
 
 #include <QAccessible>
 #include <QApplication>
-#include <QListWidget>
+#include <QListView>
 #include <QTest>
 #include <array>
 #include <ctime>
@@ -56,6 +57,7 @@ void WindowBenchmark::pressAndRelease_data() {
     QTest::newRow("after 100 moves") << 100;
     QTest::newRow("after 1000 moves") << 1000;
     QTest::newRow("after 10000 moves") << 10000;
+    QTest::newRow("after 100000 moves") << 100000;
 }
 
 void WindowBenchmark::pressAndRelease() {
@@ -88,7 +90,7 @@ void WindowBenchmark::pressAndRelease() {
     qInfo("%.3f ms of CPU time per move, accessibility %s", cpu.ElapsedMilliseconds() / measured,
           QAccessible::isActive() ? "on" : "off");
     QCOMPARE(window.CurrentGame().GameBoard().MoveCount, moves);
-    QCOMPARE(window.findChild<QListWidget*>(QStringLiteral("List1"))->count(), moves);
+    QCOMPARE(window.findChild<QListView*>(QStringLiteral("List1"))->model()->rowCount(), moves);
 }
 
 QTEST_MAIN(WindowBenchmark)

@@ -1,28 +1,28 @@
 #pragma once
 
 #include <QMessageBox>
+#include <QString>
+
+class QWidget;
 
 namespace tornela {
 
-class MaximiseRefusal;
-
-/// The game's message box. With no window behind it, it stands in the middle of the screen: Qt
-/// places such a box for a window frame it guesses, 40 pixels high and 10 wide, as long as no
-/// window of the program has been framed yet, and the window manager then frames the box around
-/// the spot Qt meant for the frame, so the box stood that much above and left of the middle, more
-/// at larger scale factors. Like the game's window it keeps its size when the maximise box of
-/// Qt's own title bar is clicked (MaximiseRefusal).
+/// The game's message boxes: a caption, a text and one plain OK button. With no window behind it
+/// a box stands in the middle of the screen (PlaceInTheMiddleOfTheScreen).
 class GameMessageBox : public QMessageBox {
     Q_OBJECT
 
 public:
-    using QMessageBox::QMessageBox;
+    /// Shows a modal box and returns when the player has closed it. Line breaks in `text` may be
+    /// lone carriage returns. Over a window not shown yet, as the task box at start-up is, the box
+    /// stands in the middle of the screen like one with no window behind it.
+    static void Show(QWidget* parent, Icon icon, const QString& caption, const QString& text);
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    MaximiseRefusal* maximiseRefusal_ = nullptr;
+    using QMessageBox::QMessageBox;
 };
 
 }  // namespace tornela

@@ -5,9 +5,8 @@
 namespace tornela {
 
 /// Paints the move log's entries: one line of text each, on the selection colour when selected.
-/// Every move repaints entries (the new one, the one it deselects, the one a scroll uncovers), so
-/// this skips the general item painting's layout, eliding and icon handling, which a one-line
-/// entry never needs.
+/// Every move repaints the entries in view, so this skips the general item painting's layout,
+/// eliding and icon handling, which a one-line entry never needs.
 class MoveLogDelegate : public QStyledItemDelegate {
     Q_OBJECT
 

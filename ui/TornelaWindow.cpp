@@ -12,15 +12,18 @@
 #include "Colours.h"
 #include "Fonts.h"
 #include "GameFont.h"
+#include "GameMessageBox.h"
 #include "Messages.h"
-#include "MoveLogList.h"
+#include "MoveLogDelegate.h"
+#include "MoveLogModel.h"
+#include "MoveLogView.h"
 #include "PegPicture.h"
 #include "PictureBox.h"
-#include "PlainMessageBox.h"
 #include "QtValues.h"
 #include "WindowIcon.h"
 #include "WindowLayout.h"
 #include "WrappingButton.h"
+#include "platform/AccessibleEntries.h"
 
 namespace tornela {
 
@@ -30,11 +33,25 @@ QString Indexed(const QString& name, int index) { return QStringLiteral("%1_%2")
 
 }  // namespace
 
+// The elements keep the names the game was designed with, which its object names repeat:
+//   frmTornela         the window
+//   Stolva_j           the base area of platform j (0 to 2, left to right), its hit area at the back
+//   Peg_j              the peg of platform j
+//   Label_j            the caption "1" to "3" under platform j
+//   RingK_j            ring K (1, the largest, to 10) on platform j: boardRings_[K][j]; every ring
+//                      has an element on each platform, of no height where the ring is not
+//   Ring_k             the preview column beside the board, element k (1, widest, at the bottom, to
+//                      10): Ring[k]
+//   List1              the move log
+//   lblTime            the clock
+//   CmdNew, CmdRefer,  the buttons: start over, hint, about, exit
+//   CmdAbout, CmdEnd
+//   tmr                the one-second timer
 TornelaWindow::TornelaWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
       presentMessage_([this](const QString& caption, const QString& text) {
-          ShowPlainMessageBox(this, QMessageBox::NoIcon, caption, text);
+          GameMessageBox::Show(this, QMessageBox::NoIcon, caption, text);
       }) {
     setObjectName(QStringLiteral("frmTornela"));
     setWindowTitle(ToQString(caption::kWindow));
@@ -92,8 +109,16 @@ void TornelaWindow::CreateSidePanel() {
     lblTime->setPalette(timePalette);
     lblTime->setGeometry(ToQRect(layout::kTimeLabel));
 
-    List1 = new MoveLogList(this);
+    List1 = new MoveLogView(this);
     List1->setObjectName(QStringLiteral("List1"));
+    moveLog_ = new MoveLogModel(game_, List1);
+    List1->setModel(moveLog_);
+    // Every entry is one line of one font: measuring one measures all.
+    List1->setUniformItemSizes(true);
+    List1->setItemDelegate(new MoveLogDelegate(List1));
+    List1->setSelectionMode(QAbstractItemView::SingleSelection);
+    List1->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    List1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     QPalette listPalette = List1->palette();
     listPalette.setColor(QPalette::Text, ToQColor(colour::kDarkRed));
     List1->setPalette(listPalette);
@@ -167,8 +192,8 @@ void TornelaWindow::Load(const std::filesystem::path& ringSetFile) {
 
 void TornelaWindow::NewGame() {
     ColourRings();
+    moveLog_->Clear();
     game_.NewGame();
-    List1->clear();
     DrawRings();
     ShowMessage(caption::kTaskBox, message::TaskText(game_.Rings().RingCount));
     // The time the player spends reading the task is not part of the game: the clock starts when
@@ -209,7 +234,10 @@ void TornelaWindow::BeginMove(PlatformIndex platform) { game_.Press(platform); }
 
 void TornelaWindow::EndMove(PlatformIndex platform) {
     if (const auto row = game_.Release(platform)) {
-        List1->AddEntry(QString::fromStdString(game_.Log().at(*row)));
+        ForgetAccessibleEntries(*List1);
+        const QModelIndex entry = moveLog_->EntryAdded(*row);
+        List1->selectionModel()->setCurrentIndex(entry, QItemSelectionModel::ClearAndSelect);
+        List1->scrollTo(entry);
     }
     DrawRings();
 }

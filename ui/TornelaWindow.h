@@ -20,7 +20,8 @@ class QTimer;
 
 namespace tornela {
 
-class MoveLogList;
+class MoveLogModel;
+class MoveLogView;
 
 class TornelaWindow : public QWidget {
     Q_OBJECT
@@ -68,7 +69,7 @@ private:
 
     // The elements.
     QLabel* lblTime = nullptr;
-    MoveLogList* List1 = nullptr;
+    MoveLogView* List1 = nullptr;
     QPushButton* CmdNew = nullptr;
     QPushButton* CmdRefer = nullptr;
     QPushButton* CmdAbout = nullptr;
@@ -81,6 +82,9 @@ private:
     std::array<std::array<PictureBox*, kPlatforms>, kMaxRings + 1> boardRings_{};
     /// The preview column, Ring[1] (widest, at the bottom) to Ring[10]; index 0 is unused.
     std::array<PictureBox*, kMaxRings + 1> Ring{};
+
+    /// What List1 shows: the game's log.
+    MoveLogModel* moveLog_ = nullptr;
 
     MessagePresenter presentMessage_;
 };

@@ -24,25 +24,38 @@ utf16() {
     printf "$UTF_8" | iconv -f UTF-8 -t "$1" | od -An -v -tx1 | tr -d ' \n' | sed "s/../\\\\x&/g; s/^/$2/"
 }
 
+# Where the yellow ring lies alone on platform 3 once it has moved.
+readonly MOVED_POINT="292 286" YELLOW=FFFF00
+
+# start_shown SHOT: the three rings stand on platform 1.
+start_shown() {
+    local index colour
+    for index in 0 1 2; do
+        # shellcheck disable=SC2086  # each point is two numbers
+        colour=$(e2e_pixel "$1" ${RING_POINTS[index]})
+        [[ $colour == "${RING_COLOURS[index]}" ]] ||
+            e2e_fail "$(basename "$1"): ring $((index + 1)) is $colour, not ${RING_COLOURS[index]}"
+    done
+}
+
+# moved_shown SHOT: the yellow ring stands on platform 3.
+moved_shown() {
+    # shellcheck disable=SC2086  # the point is two numbers
+    [[ $(e2e_pixel "$1" $MOVED_POINT) == "$YELLOW" ]] || e2e_fail "$(basename "$1"): the yellow ring did not move"
+}
+
 # played NAME RING_SET: plays the yellow ring to platform 3 and keeps a screenshot of the window,
 # the clock blotted out, as NAME.png.
 played() {
     e2e_start_program "$BINARY" "$2"
-    local task game shot index
+    local task game shot
     task=$(e2e_wait_window "$E2E_TASK_TITLE")
     e2e_press_key "$task" Return
     game=$(e2e_wait_window "$E2E_GAME_TITLE")
-    sleep 0.5
-    shot=$(e2e_screenshot "$1-start" "$game")
-    for index in 0 1 2; do
-        # shellcheck disable=SC2086  # each point is two numbers
-        colour=$(e2e_pixel "$shot" ${RING_POINTS[index]})
-        [[ $colour == "${RING_COLOURS[index]}" ]] ||
-            e2e_fail "$1: ring $((index + 1)) is $colour, not ${RING_COLOURS[index]}"
-    done
+    start_shown "$(e2e_screenshot_when "$1-start" "$game" start_shown)"
     e2e_drag "$game" 71 40 285 18
-    sleep 0.3
-    shot=$(e2e_screenshot "$1-moved" "$game")
+    shot=$(e2e_screenshot_when "$1-moved" "$game" moved_shown)
+    moved_shown "$shot"
     "$E2E_CONVERT" "$shot" -fill black -draw "rectangle $CLOCK_AREA" "$e2e_work/$1.png"
     xdotool windowactivate --sync "$game" key --clearmodifiers alt+F4
     [[ $(e2e_exit_status) == 0 ]] || e2e_fail "$1: the game did not end cleanly"

@@ -24,7 +24,7 @@ readonly NEVER_ENDS="файл не кончается"
 played() {
     e2e_start_program_as_is "$BINARY" "${2:-}"
     local task game status peak
-    task=$(e2e_wait_window "$E2E_TASK_TITLE" 30)
+    task=$(e2e_wait_window "$E2E_TASK_TITLE")
     e2e_press_key "$task" Return
     game=$(e2e_wait_window "$E2E_GAME_TITLE")
     e2e_screenshot "$1" "$game" >/dev/null
@@ -116,7 +116,7 @@ target_x=$((X + TO_X)) target_y=$((Y + PEG_Y))
 xmessage -name tornela-cover -geometry "80x80+$((target_x - 40))+$((target_y - 40))" cover &
 cover_pid=$!
 e2e_pids+=("$cover_pid")
-e2e_wait_until 10 xdotool search --onlyvisible --classname tornela-cover >/dev/null ||
+e2e_wait_until "$E2E_PATIENCE" xdotool search --onlyvisible --classname tornela-cover >/dev/null ||
     e2e_fail "the covering window did not appear"
 # Above, or the window manager would raise the game over it at the press.
 wmctrl -x -r tornela-cover -b add,above
@@ -130,8 +130,10 @@ shot=$(e2e_screenshot "release-over-another-window" "$game")
 [[ $(e2e_pixel "$shot" "$TOP_RING_X" "$TOP_RING_Y") == "$LIGHT_BLUE" ]] ||
     e2e_fail "a release over another program's window moved the top ring"
 e2e_drag "$game" "$FROM_X" "$PEG_Y" "$TO_X" "$PEG_Y"
-shot=$(e2e_screenshot "release-over-platform-3" "$game")
-[[ $(e2e_pixel "$shot" "$ALONE_X" "$ALONE_Y") == "$LIGHT_BLUE" ]] ||
-    e2e_fail "the same drag with nothing over platform 3 did not move the top ring"
+moved_alone() {
+    [[ $(e2e_pixel "$1" "$ALONE_X" "$ALONE_Y") == "$LIGHT_BLUE" ]] ||
+        e2e_fail "the same drag with nothing over platform 3 did not move the top ring"
+}
+moved_alone "$(e2e_screenshot_when "release-over-platform-3" "$game" moved_alone)"
 e2e_expect_running
 echo "e2e: a release over another program's window moved nothing"

@@ -13,6 +13,10 @@ readonly E2E_GAME_TITLE="Торнела"
 readonly E2E_TASK_TITLE="Задание"
 readonly E2E_HINT_TITLE="Подсказка"
 readonly E2E_ERROR_TITLE="Ошибка запуска"
+# How long, in seconds, a wait for the display, the game, a window or a repaint lasts before the
+# test fails. A loaded machine may take several seconds where an idle one takes milliseconds; how
+# fast the game is belongs in the benchmarks (BENCHMARKS.md), not here.
+readonly E2E_PATIENCE=60
 
 e2e_pids=()        # processes to end on exit, in the order they were started
 e2e_work=""        # temporary folder: the game's working directory, logs and screenshots
@@ -117,13 +121,13 @@ e2e_start_display() {
         >"$e2e_work/xvfb.log" 2>&1 &
     e2e_pids+=($!)
     # Xvfb writes its display number once it accepts connections.
-    e2e_wait_until 10 grep -qs '^[0-9]' "$display_file" || e2e_fail "Xvfb did not start (see xvfb.log)"
+    e2e_wait_until "$E2E_PATIENCE" grep -qs '^[0-9]' "$display_file" || e2e_fail "Xvfb did not start (see xvfb.log)"
     export DISPLAY=":$(head -n 1 "$display_file")"
     unset WAYLAND_DISPLAY
 
     openbox --sm-disable >"$e2e_work/openbox.log" 2>&1 &
     e2e_pids+=($!)
-    e2e_wait_until 10 e2e_window_manager_ready || e2e_fail "openbox did not start on $DISPLAY"
+    e2e_wait_until "$E2E_PATIENCE" e2e_window_manager_ready || e2e_fail "openbox did not start on $DISPLAY"
 }
 
 # e2e_start_program BINARY RING_SET: starts the game in the work folder with a pr.ini whose
@@ -158,7 +162,7 @@ e2e_start_program_as_is() {
         mv "$e2e_work/program.status.part" "$e2e_work/program.status"
     ) >"$e2e_work/program.log" 2>&1 &
     e2e_pids+=($!)
-    e2e_wait_until 10 test -s "$e2e_work/program.pid" || e2e_fail "the game did not start"
+    e2e_wait_until "$E2E_PATIENCE" test -s "$e2e_work/program.pid" || e2e_fail "the game did not start"
     e2e_program_pid=$(cat "$e2e_work/program.pid")
     e2e_pids+=("$e2e_program_pid")
 }
@@ -170,7 +174,7 @@ e2e_program_running() {
 # e2e_exit_status [SECONDS]: waits for the game to end and prints its exit status (128 plus the
 # signal's number when a signal ended it).
 e2e_exit_status() {
-    e2e_wait_until "${1:-10}" test -e "$e2e_work/program.status" || e2e_fail "the game did not end"
+    e2e_wait_until "${1:-$E2E_PATIENCE}" test -e "$e2e_work/program.status" || e2e_fail "the game did not end"
     cat "$e2e_work/program.status"
 }
 
@@ -187,7 +191,7 @@ e2e_find_window() {
 # e2e_wait_window TITLE [SECONDS]: waits for a visible window titled exactly TITLE and prints
 # its id; fails at once if the game has ended meanwhile.
 e2e_wait_window() {
-    local title=$1 deadline=$((SECONDS + ${2:-20})) window
+    local title=$1 deadline=$((SECONDS + ${2:-$E2E_PATIENCE})) window
     until window=$(e2e_find_window "$title"); do
         e2e_program_running || e2e_fail "the game ended before a window titled '$title' appeared"
         ((SECONDS < deadline)) || e2e_fail "no window titled '$title' appeared"
@@ -202,7 +206,7 @@ e2e_window_absent() {
 
 # e2e_wait_window_gone TITLE [SECONDS]
 e2e_wait_window_gone() {
-    e2e_wait_until "${2:-10}" e2e_window_absent "$1" || e2e_fail "the window titled '$1' is still open"
+    e2e_wait_until "${2:-$E2E_PATIENCE}" e2e_window_absent "$1" || e2e_fail "the window titled '$1' is still open"
 }
 
 # e2e_press_key WINDOW KEY: gives WINDOW the focus and presses KEY (an X key name: Return).
@@ -231,6 +235,20 @@ e2e_screenshot() {
     echo "$shot"
 }
 
+# e2e_screenshot_when NAME WINDOW CHECK [ARGUMENT...]: takes screenshots of WINDOW as NAME.png until
+# CHECK ARGUMENT... SHOT succeeds, for up to E2E_PATIENCE seconds, and prints the last one's path:
+# on a busy machine the game may repaint a while after the input. CHECK runs in a subshell, so it
+# may fail with e2e_fail; run it once more on the shot printed to fail the test with its message.
+e2e_screenshot_when() {
+    local name=$1 window=$2 deadline=$((SECONDS + E2E_PATIENCE)) shot
+    shift 2
+    until shot=$(e2e_screenshot "$name" "$window") && ("$@" "$shot") >/dev/null 2>&1; do
+        ((SECONDS < deadline)) || break
+        sleep 0.2
+    done
+    echo "$shot"
+}
+
 # e2e_pixel SHOT X Y: prints the colour at a point of a screenshot as RRGGBB in upper case.
 e2e_pixel() {
     "$E2E_CONVERT" "$1" -format "%[hex:p{$2,$3}]" info: | cut -c1-6
@@ -243,7 +261,7 @@ e2e_pixel() {
 e2e_expect_refusal() {
     local box status started=$EPOCHREALTIME
     e2e_start_program_as_is "$1"
-    box=$(e2e_wait_window "$E2E_ERROR_TITLE" 10)
+    box=$(e2e_wait_window "$E2E_ERROR_TITLE")
     local appeared=$EPOCHREALTIME
     e2e_screenshot "refused-$(echo "$2" | tr -c '[:alnum:]' -)" >/dev/null
     e2e_window_absent "$E2E_GAME_TITLE" || e2e_fail "$2: a game window is shown"

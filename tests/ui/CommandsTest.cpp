@@ -2,7 +2,7 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -94,15 +94,15 @@ void CommandsTest::taskAndHintNameTheRingCount() {
 void CommandsTest::startOverInTheMiddleOfAGame() {
     LoadedWindow game(kFiveRings);
     auto& window = game.Window();
-    auto* list = window.findChild<QListWidget*>("List1");
+    const QAbstractItemModel* list = tornela::test::MoveLog(window)->model();
     tornela::test::Drag(window.findChild<QWidget*>("Peg_0"), window.findChild<QWidget*>("Peg_2"));
-    QCOMPARE(list->count(), 1);
+    QCOMPARE(list->rowCount(), 1);
     Tick(game, 10);
 
     // While the task is open the board is already redrawn, the list empty, the clock not yet reset.
     bool checkedDuringTask = false;
     game.whileMessageOpen = [&] {
-        QCOMPARE(list->count(), 0);
+        QCOMPARE(list->rowCount(), 0);
         QCOMPARE(window.findChild<QWidget*>("Ring5_2")->height(), 0);
         QVERIFY(window.findChild<QWidget*>("Ring5_0")->height() > 0);
         QCOMPARE(window.CurrentGame().Ticks(), 10);
@@ -137,7 +137,7 @@ void CommandsTest::hintAndAboutChangeNothing() {
     QVERIFY(!aboutLines.at(2).isEmpty() && !aboutLines.at(3).isEmpty());
     QVERIFY(window.CurrentGame().GameBoard().Occupied == board.Occupied);
     QCOMPARE(window.CurrentGame().GameBoard().MoveCount, 1);
-    QCOMPARE(window.findChild<QListWidget*>("List1")->count(), 1);
+    QCOMPARE(tornela::test::Entries(window).size(), 1);
     QCOMPARE(window.CurrentGame().Ticks(), 3);
 }
 

@@ -1,7 +1,7 @@
 // Where the elements stand and how they look when the window is created.
 
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
@@ -102,7 +102,7 @@ void LayoutTest::colours() {
     QCOMPARE(background("Stolva_0"), window.palette().color(QPalette::Window));
     QCOMPARE(background("Ring_1"), window.palette().color(QPalette::Window));
     QCOMPARE(window.findChild<QLabel*>("lblTime")->palette().color(QPalette::Window), QColor(255, 255, 192));
-    QCOMPARE(window.findChild<QListWidget*>("List1")->palette().color(QPalette::Text), QColor(64, 0, 0));
+    QCOMPARE(window.findChild<QListView*>("List1")->palette().color(QPalette::Text), QColor(64, 0, 0));
     QCOMPARE(window.findChild<QLabel*>("Label_1")->text(), QStringLiteral("2"));
     QCOMPARE(window.findChild<QLabel*>("Label_2")->palette().color(QPalette::WindowText),
              QColor(128, 0, 128));

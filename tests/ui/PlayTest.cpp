@@ -1,8 +1,9 @@
 // Rings on screen and playing them with the mouse, as Qt delivers the events: the release goes
 // to the pressed element, at a position that may lie over another one.
 
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include "PictureBox.h"
@@ -14,6 +15,8 @@ using tornela::test::Drag;
 using tornela::test::kFiveRings;
 using tornela::test::kTenRings;
 using tornela::test::LoadedWindow;
+using tornela::test::MoveLog;
+using tornela::test::OnScreen;
 
 namespace {
 
@@ -37,13 +40,26 @@ QPair<int, int> StackSlot(int fromFloor) {
     return {top, bottom - top};
 }
 
-QStringList Entries(LoadedWindow& game) {
-    QStringList entries;
-    const auto* list = game.Window().findChild<QListWidget*>("List1");
-    for (int row = 0; row < list->count(); ++row) {
-        entries << list->item(row)->text();
+QStringList Entries(LoadedWindow& game) { return tornela::test::Entries(game.Window()); }
+
+/// The rows of the move log's selected entries.
+QList<int> SelectedRows(const QListView& list) {
+    QList<int> rows;
+    for (const QModelIndex& index : list.selectionModel()->selectedIndexes()) {
+        rows << index.row();
     }
-    return entries;
+    return rows;
+}
+
+/// Whether a widget's pixels on screen are those of a fresh painting of it.
+bool ScreenShows(QWidget& widget) {
+    return OnScreen(widget) == widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+/// Whether the screen shows the log as it is, with a whole entry at its top: the list scrolls by
+/// entries.
+bool ScreenShowsTheList(QListView& list) {
+    return list.visualRect(list.indexAt(QPoint(0, 0))).top() == 0 && ScreenShows(list);
 }
 
 }  // namespace
@@ -59,9 +75,9 @@ private slots:
     void dragFromEveryKindOfElementWithAnyButton();
     void refusedAndOutsideReleasesChangeNothing();
     void twelfthMoveIsSelected();
-    void everyNewEntryOfALongGameIsScrolledIntoView();
+    void everyNewEntryOfALongGameIsScrolledIntoViewOnScreen();
     void selectedEntryIsPaintedInTheHighlight();
-    void clicksOnTheLogLeaveTheSelection();
+    void clicksAndKeysSelectAnEntryButTheEmptyPartDoesNot();
 };
 
 void PlayTest::startingStackAndPreview() {
@@ -169,42 +185,65 @@ void PlayTest::twelfthMoveIsSelected() {
         Drag(Element(game, QStringLiteral("Peg_%1").arg(from)),
              Element(game, QStringLiteral("Peg_%1").arg(3 - from)));
     }
-    const auto* list = game.Window().findChild<QListWidget*>("List1");
-    QCOMPARE(list->count(), 12);
-    QCOMPARE(list->currentRow(), 11);
-    QVERIFY(list->item(11)->isSelected());
-    QCOMPARE(list->item(11)->text(), QStringLiteral("12. Гл[2] - 3"));
-    QCOMPARE(list->item(8)->text(), QStringLiteral("09. Гл[3] - 2"));
-    QVERIFY(list->visualItemRect(list->item(11)).intersects(list->viewport()->rect()));
+    const QListView* list = MoveLog(game.Window());
+    QCOMPARE(list->model()->rowCount(), 12);
+    const QModelIndex twelfth = list->model()->index(11, 0);
+    QCOMPARE(list->currentIndex(), twelfth);
+    QCOMPARE(SelectedRows(*list), QList<int>{11});
+    QCOMPARE(twelfth.data().toString(), QStringLiteral("12. Гл[2] - 3"));
+    QCOMPARE(Entries(game).at(8), QStringLiteral("09. Гл[3] - 2"));
+    QVERIFY(list->viewport()->rect().contains(list->visualRect(twelfth)));
 }
 
-// Far more moves than the list shows rows: each new entry, selected at the bottom, must be shown.
-void PlayTest::everyNewEntryOfALongGameIsScrolledIntoView() {
+// Far more moves than the list shows rows: each new entry, selected at the bottom, must be shown,
+// the list scrolled by whole entries, and the screen must show what the list and the board hold.
+// The pixels are the window's surface as painted and scrolled: a scroll that moves the wrong
+// distance leaves entries on screen where a fresh painting of the list would show others.
+void PlayTest::everyNewEntryOfALongGameIsScrolledIntoViewOnScreen() {
     LoadedWindow game(kFiveRings);
-    const auto* list = game.Window().findChild<QListWidget*>("List1");
+    QListView* list = MoveLog(game.Window());
     constexpr int kMoves = 60;
     for (int move = 0; move < kMoves; ++move) {
         Drag(Element(game, QStringLiteral("Peg_%1").arg(move % 2 * 2)),
              Element(game, QStringLiteral("Peg_%1").arg(2 - move % 2 * 2)));
-        const QListWidgetItem* added = list->item(move);
-        QVERIFY(added != nullptr);
-        QVERIFY2(list->viewport()->rect().contains(list->visualItemRect(added)),
+        const QModelIndex added = list->model()->index(move, 0);
+        QVERIFY(added.isValid());
+        QVERIFY2(list->viewport()->rect().contains(list->visualRect(added)),
                  qPrintable(QStringLiteral("entry %1 is out of view").arg(move + 1)));
+        QTRY_VERIFY2_WITH_TIMEOUT(ScreenShowsTheList(*list), qPrintable(QString::number(move + 1)), 20'000);
+        // The board too: the rings that moved are painted where they now stand, and nowhere else.
+        QTRY_VERIFY2_WITH_TIMEOUT(ScreenShows(game.Window()), qPrintable(QString::number(move + 1)), 20'000);
     }
-    QVERIFY2(list->visualItemRect(list->item(0)).bottom() < 0, "the log never outgrew the list");
+    QVERIFY2(list->verticalScrollBar()->value() > 0, "the log never outgrew the list");
+    // Scrolled without a new entry, as the keys and the wheel scroll it: only what the scroll
+    // uncovers is painted afresh.
+    for (const Qt::Key key : {Qt::Key_Home, Qt::Key_PageDown, Qt::Key_Down, Qt::Key_End, Qt::Key_PageUp}) {
+        QTest::keyClick(list, key);
+        QTRY_VERIFY2_WITH_TIMEOUT(ScreenShowsTheList(*list), "after a key", 20'000);
+    }
+    list->verticalScrollBar()->setValue(list->verticalScrollBar()->value() - 3);
+    QTRY_VERIFY_WITH_TIMEOUT(ScreenShowsTheList(*list), 20'000);
 }
 
 void PlayTest::selectedEntryIsPaintedInTheHighlight() {
     LoadedWindow game(kFiveRings);
     Drag(Element(game, "Peg_0"), Element(game, "Peg_2"));
     Drag(Element(game, "Peg_0"), Element(game, "Peg_1"));
-    const auto* list = game.Window().findChild<QListWidget*>("List1");
-    const QImage shot = list->viewport()->grab().toImage();
+    const QListView* list = MoveLog(game.Window());
     const QPalette::ColorGroup group = list->isActiveWindow() ? QPalette::Active : QPalette::Inactive;
     const QPalette& palette = list->palette();
+    const QColor highlight = palette.color(group, QPalette::Highlight);
+    const QColor highlightedText = palette.color(group, QPalette::HighlightedText);
+    const QColor text = palette.color(group, QPalette::Text);
+    const QRect selected = list->visualRect(list->model()->index(1, 0));
+    QImage shot;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (shot = OnScreen(*list->viewport())).pixelColor(selected.right() - 2, selected.center().y()) ==
+            highlight,
+        20'000);
     // Whether a row shows a colour anywhere: its background beyond the text, its letters.
     const auto rowShows = [&](int row, const QColor& colour) {
-        const QRect rect = list->visualItemRect(list->item(row));
+        const QRect rect = list->visualRect(list->model()->index(row, 0));
         for (int y = rect.top(); y <= rect.bottom(); ++y) {
             for (int x = rect.left(); x <= rect.right(); ++x) {
                 if (shot.pixelColor(x, y) == colour) {
@@ -214,33 +253,39 @@ void PlayTest::selectedEntryIsPaintedInTheHighlight() {
         }
         return false;
     };
-    const QColor highlight = palette.color(group, QPalette::Highlight);
-    const QColor highlightedText = palette.color(group, QPalette::HighlightedText);
-    const QColor text = palette.color(group, QPalette::Text);
-    const QRect selected = list->visualItemRect(list->item(1));
-    QCOMPARE(shot.pixelColor(selected.right() - 2, selected.center().y()), highlight);
     QVERIFY(rowShows(1, highlightedText));
     QVERIFY(!rowShows(1, text));
     QVERIFY(!rowShows(0, highlight));
     QVERIFY(rowShows(0, text));
 }
 
-void PlayTest::clicksOnTheLogLeaveTheSelection() {
+void PlayTest::clicksAndKeysSelectAnEntryButTheEmptyPartDoesNot() {
     LoadedWindow game(kFiveRings);
     Drag(Element(game, "Peg_0"), Element(game, "Peg_1"));
     Drag(Element(game, "Peg_0"), Element(game, "Peg_2"));
-    auto* list = game.Window().findChild<QListWidget*>("List1");
-    const QRect firstEntry = list->visualItemRect(list->item(0));
+    Drag(Element(game, "Peg_1"), Element(game, "Peg_2"));
+    QListView* list = MoveLog(game.Window());
+    QCOMPARE(SelectedRows(*list), QList<int>{2});
+
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(list->model()->index(0, 0)).center());
+    QCOMPARE(SelectedRows(*list), QList<int>{0});
     const QPoint emptyPart(list->viewport()->width() / 2, list->viewport()->height() - 5);
-    QVERIFY(list->itemAt(emptyPart) == nullptr);
-    for (const QPoint& where : {emptyPart, firstEntry.center()}) {
-        for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
-            QTest::mouseClick(list->viewport(), button, {}, where);
-            QCOMPARE(list->selectedItems(), QList<QListWidgetItem*>{list->item(1)});
-        }
+    QVERIFY(!list->indexAt(emptyPart).isValid());
+    for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+        QTest::mouseClick(list->viewport(), button, {}, emptyPart);
+        QCOMPARE(SelectedRows(*list), QList<int>{0});
     }
-    QTest::keyClick(list, Qt::Key_Up);
-    QCOMPARE(list->selectedItems(), QList<QListWidgetItem*>{list->item(1)});
+    const std::array<std::pair<Qt::Key, int>, 4> keys{
+        {{Qt::Key_Down, 1}, {Qt::Key_End, 2}, {Qt::Key_Up, 1}, {Qt::Key_Home, 0}}};
+    for (const auto& [key, row] : keys) {
+        QTest::keyClick(list, key);
+        QCOMPARE(SelectedRows(*list), QList<int>{row});
+    }
+
+    Drag(Element(game, "Peg_0"), Element(game, "Peg_1"));
+    QCOMPARE(SelectedRows(*list), QList<int>{3});
+    QCOMPARE(list->currentIndex().row(), 3);
 }
 
 QTEST_MAIN(PlayTest)

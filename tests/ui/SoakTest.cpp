@@ -5,7 +5,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QTest>
 #include <random>
@@ -60,7 +60,7 @@ void SoakTest::randomPlayKeepsTheBoardSoundAndMemoryFlat() {
     auto& window = game.Window();
     int messagesShown = 0;
     window.SetMessagePresenter([&](const QString&, const QString&) { ++messagesShown; });
-    const auto* list = window.findChild<QListWidget*>("List1");
+    const QAbstractItemModel* list = tornela::test::MoveLog(window)->model();
     // The exit button would end the run; every other element takes part.
     window.findChild<QPushButton*>("CmdEnd")->hide();
 
@@ -93,7 +93,7 @@ void SoakTest::randomPlayKeepsTheBoardSoundAndMemoryFlat() {
             const tornela::Game& state = window.CurrentGame();
             const auto fault = BoardFault(state.GameBoard(), state.Rings().RingCount);
             QVERIFY2(!fault, fault ? fault->c_str() : "");
-            QCOMPARE(static_cast<qint64>(list->count()), state.GameBoard().MoveCount);
+            QCOMPARE(static_cast<qint64>(list->rowCount()), state.GameBoard().MoveCount);
             // Starting over now and then keeps the log short, so what remains is the game's own memory.
             QTest::mouseClick(window.findChild<QPushButton*>("CmdNew"), Qt::LeftButton);
         }

@@ -1,7 +1,9 @@
 #include "TestSupport.h"
 
 #include <QFile>
+#include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 namespace tornela::test {
 
@@ -31,6 +33,32 @@ LoadedWindow::LoadedWindow(const std::string& prIniBytes) : ringSet_(prIniBytes)
     if (!QTest::qWaitForWindowExposed(window_.get())) {
         qFatal("the window was never exposed");
     }
+}
+
+QListView* MoveLog(TornelaWindow& window) {
+    auto* list = window.findChild<QListView*>(QStringLiteral("List1"));
+    if (list == nullptr) {
+        qFatal("the window has no move log");
+    }
+    return list;
+}
+
+QStringList Entries(TornelaWindow& window) {
+    const QAbstractItemModel* log = MoveLog(window)->model();
+    QStringList entries;
+    for (int row = 0; row < log->rowCount(); ++row) {
+        entries << log->index(row, 0).data().toString();
+    }
+    return entries;
+}
+
+QImage OnScreen(const QWidget& widget) {
+    const QWindow* surface = widget.window()->windowHandle();
+    const QRect area(widget.mapTo(widget.window(), QPoint(0, 0)), widget.size());
+    return surface->screen()
+        ->grabWindow(surface->winId(), area.x(), area.y(), area.width(), area.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 namespace {

@@ -3,6 +3,8 @@
 // Shared fixture pieces for the window tests: a ring set file in a scratch folder, a recorder
 // that stands in for the message boxes, and a drag as Qt delivers it.
 
+#include <QImage>
+#include <QListView>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -49,6 +51,14 @@ private:
     std::unique_ptr<TornelaWindow> window_;
     std::vector<ShownMessage> messages_;
 };
+
+/// The move log of a window, and the entries it shows, the first move's first.
+QListView* MoveLog(TornelaWindow& window);
+QStringList Entries(TornelaWindow& window);
+
+/// What the screen shows of a widget: the pixels of its window's surface, as painted and
+/// scrolled, not a fresh painting of it.
+QImage OnScreen(const QWidget& widget);
 
 /// Presses a mouse button on `from` and releases it over `over`, both events sent to `from` as Qt
 /// does, each at a point where its element shows: a base area only in its corners, around peg and

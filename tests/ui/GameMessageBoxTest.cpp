@@ -13,7 +13,7 @@
 #include <QTimer>
 
 #include "GameFont.h"
-#include "PlainMessageBox.h"
+#include "GameMessageBox.h"
 
 namespace {
 
@@ -39,14 +39,14 @@ SeenBox ShowAndLook(QWidget* parent, QMessageBox::Icon icon) {
         seen.buttonFamily = QFontInfo(box->button(QMessageBox::Ok)->font()).family();
         box->button(QMessageBox::Ok)->click();
     });
-    tornela::ShowPlainMessageBox(parent, icon, QStringLiteral("Задание"),
-                                 QStringLiteral("Текст\rвторая строка"));
+    tornela::GameMessageBox::Show(parent, icon, QStringLiteral("Задание"),
+                                  QStringLiteral("Текст\rвторая строка"));
     return seen;
 }
 
 }  // namespace
 
-class PlainMessageBoxTest : public QObject {
+class GameMessageBoxTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -55,12 +55,12 @@ private slots:
     void boxIsInTheWindowsFamilyWhateverTheDefaultFont();
 };
 
-void PlainMessageBoxTest::okIsPlainWithAndWithoutAnIcon() {
+void GameMessageBoxTest::okIsPlainWithAndWithoutAnIcon() {
     QVERIFY(ShowAndLook(nullptr, QMessageBox::NoIcon).plainOk);
     QVERIFY(ShowAndLook(nullptr, QMessageBox::Critical).plainOk);
 }
 
-void PlainMessageBoxTest::boxBeforeTheWindowStandsInTheMiddleOfTheScreen() {
+void GameMessageBoxTest::boxBeforeTheWindowStandsInTheMiddleOfTheScreen() {
     QWidget window;
     window.setGeometry(10, 10, 667, 342);  // where Qt would put it, not shown yet
     const QPoint screenCentre = QApplication::primaryScreen()->availableGeometry().center();
@@ -68,7 +68,7 @@ void PlainMessageBoxTest::boxBeforeTheWindowStandsInTheMiddleOfTheScreen() {
 }
 
 // Where the Liberation fonts are the only ones, fontconfig's default sans-serif is Liberation Mono.
-void PlainMessageBoxTest::boxIsInTheWindowsFamilyWhateverTheDefaultFont() {
+void GameMessageBoxTest::boxIsInTheWindowsFamilyWhateverTheDefaultFont() {
     const QFont desktopDefault = QApplication::font();
     QApplication::setFont(QFont(QStringLiteral("Liberation Mono")));
     const SeenBox seen = ShowAndLook(nullptr, QMessageBox::NoIcon);
@@ -78,5 +78,5 @@ void PlainMessageBoxTest::boxIsInTheWindowsFamilyWhateverTheDefaultFont() {
     QCOMPARE(seen.buttonFamily, windowFamily);
 }
 
-QTEST_MAIN(PlainMessageBoxTest)
-#include "PlainMessageBoxTest.moc"
+QTEST_MAIN(GameMessageBoxTest)
+#include "GameMessageBoxTest.moc"

@@ -14,11 +14,35 @@ namespace {
 // later than this would find the size held again and end the game.
 constexpr int kNoAnswerMilliseconds = 2000;
 
+/// Watches every object of the program for the first showing of a window.
+class RefusalForEveryWindow : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && !event->spontaneous()) {
+            auto* window = qobject_cast<QWidget*>(watched);
+            if (window != nullptr && window->isWindow() &&
+                window->findChild<MaximiseRefusal*>(QString(), Qt::FindDirectChildrenOnly) == nullptr) {
+                new MaximiseRefusal(*window);
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 }  // namespace
 
+void RefuseMaximisingFixedWindows() {
+    if (QGuiApplication::platformName().startsWith(QStringLiteral("wayland"))) {
+        qApp->installEventFilter(new RefusalForEveryWindow(qApp));
+    }
+}
+
 MaximiseRefusal::MaximiseRefusal(QWidget& window)
-    : QObject(&window), window_(window), handle_(window.windowHandle()), fixedSize_(window.minimumSize()) {
-    if (handle_ == nullptr || !QGuiApplication::platformName().startsWith(QStringLiteral("wayland"))) {
+    : QObject(&window), window_(window), handle_(window.windowHandle()) {
+    if (handle_ == nullptr) {
         return;
     }
     noAnswer_.setSingleShot(true);
@@ -46,8 +70,10 @@ bool MaximiseRefusal::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MaximiseRefusal::OnStateChanged(Qt::WindowState state) {
-    if (state == Qt::WindowMaximized && phase_ == Phase::Fixed) {
+    if (state == Qt::WindowMaximized && phase_ == Phase::Fixed &&
+        window_.minimumSize() == window_.maximumSize()) {
         phase_ = Phase::Requested;
+        fixedSize_ = window_.minimumSize();
         // Qt bounds every size the compositor configures by the window's own limits.
         LetGoOfTheSize();
         noAnswer_.start();

@@ -1,7 +1,15 @@
 #pragma once
 
-// A fixed-size window under a Wayland compositor that leaves title bars to its clients (weston,
-// GNOME): Qt then draws the title bar itself, with a maximise box whatever the window's flags say.
+// Workaround: Qt draws its own title bar on a Wayland compositor that leaves title bars to its
+// clients (weston, GNOME), and that title bar has a maximise box whatever the window's flags say.
+// A click on it asks the compositor to maximise a window of one fixed size, which the compositor
+// then holds at the maximised size, and ends the game if it draws another.
+// Seen in: Qt 6.4.2 as Debian 12 ships it (qt6-wayland, the bradient decoration).
+// Shown by: the e2e_wayland test (tests/e2e/wayland.sh), which clicks the maximise box on weston
+// for the game's window and its task box.
+// To delete: when Qt's title bar leaves out the maximise box of a window whose minimum and
+// maximum sizes are equal, take out the call of RefuseMaximisingFixedWindows in app/main.cpp and
+// these two files; e2e_wayland then shows whether the windows keep their size without them.
 
 #include <QObject>
 #include <QSize>
@@ -19,8 +27,9 @@ namespace tornela {
 /// and holds its fixed size again as soon as the compositor has granted that. A compositor that
 /// never answers (one may refuse to maximise a window of one fixed size) leaves the window as it
 /// was, and the size is held again after a while.
-/// Does nothing unless the game runs natively on Wayland. The window must have been made on the
-/// screen (shown, or in its show event); it owns the refusal, which is made with new.
+/// The window must have been made on the screen (shown, or in its show event); it owns the
+/// refusal, which is made with new. Only a window of one fixed size, when the click comes, is
+/// held to it.
 class MaximiseRefusal : public QObject {
     Q_OBJECT
 
@@ -47,9 +56,15 @@ private:
 
     QWidget& window_;
     QWindow* handle_;
+    /// The size the window had when maximising was asked for.
     QSize fixedSize_;
     Phase phase_ = Phase::Fixed;
     QTimer noAnswer_;
 };
+
+/// Gives every window of the program, as it is first shown, its MaximiseRefusal. Call once, after
+/// the application is made and before any window is shown. Does nothing unless the game runs
+/// natively on Wayland.
+void RefuseMaximisingFixedWindows();
 
 }  // namespace tornela

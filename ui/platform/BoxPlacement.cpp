@@ -1,0 +1,12 @@
+#include "BoxPlacement.h"
+
+#include <QScreen>
+#include <QWidget>
+
+namespace tornela {
+
+void PlaceInTheMiddleOfTheScreen(QWidget& window) {
+    window.move(window.screen()->availableGeometry().center() - window.rect().center());
+}
+
+}  // namespace tornela
