@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // A program started with its standard input, output or error closed (by a launcher or a desktop

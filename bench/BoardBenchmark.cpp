@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The move rule on its own: one move, and a whole optimal game of ten rings.
 
 #include <benchmark/benchmark.h>

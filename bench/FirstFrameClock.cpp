@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Preloaded into the game by bench/wayland.sh (LD_PRELOAD), so that start-up is timed to the same
 // event on every display server: the first frame Qt hands to it. Qt's widgets hand every frame
 // over through QBackingStore::flush, which this library defines in front of Qt's own. The first

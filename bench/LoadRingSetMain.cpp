@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reads one ring set file with the game's own reader and prints what it found, so that the memory
 // a file of any size costs can be measured without a window around it.
 // Usage: load_ring_set FILE

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading the sample ring set: from its file, as the game does at start, and from its bytes alone.
 
 #include <benchmark/benchmark.h>

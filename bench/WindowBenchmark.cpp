@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One move with the mouse on the real window: the press on a peg, the release over another, the
 // move, and the repaint that shows it. The top ring goes from platform 1 to platform 3 and back,
 // in a fresh game and after as many moves as long games make, since every move adds to the log:

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Peak memory and time of reading ring set files that are one single line, with the game's own
 # reader (load_ring_set, from LoadRingSetMain.cpp): the Windows-1251 code Кр followed by zero bytes
 # up to exactly 1 MiB, the longest file the game reads, and up to 1 GiB, which it refuses; both are

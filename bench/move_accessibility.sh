@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # One move with the mouse (window_benchmark) with accessibility off and on, on a private X display
 # with its own assistive technology bus, as a player with a screen reader runs the game. Each row
 # is timed over a fixed number of moves, so that the moves made before it, 100,000 in the longest

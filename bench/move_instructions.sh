@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Instructions per move with the mouse on the game's thread (window_benchmark under callgrind),
 # with accessibility off and on, after 0, 1,000 and 10,000 moves: a figure that the machine's
 # other work does not change, unlike the time. Qt Test has callgrind write its counts right

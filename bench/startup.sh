@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Start-up time, peak memory and idle cost of the game against the least Qt Widgets program that
 # does the same visible things (startup_baseline, from baseline.cpp), on a private X display with
 # a window manager. The two run alternately so that whatever else the machine does weighs on both

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The game on X11 and natively on Wayland, in one run: start-up time and memory on a private X
 # display with a window manager (Xvfb, openbox), on sway, which draws title bars itself (so the
 # game leaves its own off), on sway with Qt's title bar chosen by the player

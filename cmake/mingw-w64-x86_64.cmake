@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Cross-compiles the game for 64-bit Windows with Debian's MinGW-w64 (g++-mingw-w64-x86-64-posix).
 # The posix thread model gives the standard library its threads and mutexes, which GoogleTest
 # needs; every program links its runtime statically, so a .exe needs no DLL beyond Windows' own.

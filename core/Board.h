@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The board: which ring lies on which platform, the move rule, and the move log entry.

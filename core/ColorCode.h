@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Colour codes: the two-letter Russian abbreviation of a ring's colour.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Windows-1251 decoding by our own table, so the core needs neither iconv nor a toolkit.

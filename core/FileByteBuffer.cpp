@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "FileByteBuffer.h"
 
 #include <unistd.h>

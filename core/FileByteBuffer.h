@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The bytes of an open file through one small fixed buffer, so a file of any kind is read in

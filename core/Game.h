@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The game's flow without a window: the ring set of this run, the board, the move log, the press

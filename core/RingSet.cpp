@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "RingSet.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The ring set: how many rings every game of this run has and the colour code of each.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "RingSetFolders.h"
 
 #include <pwd.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Where an installed game's ring sets are. The game itself only ever reads pr.ini from the folder

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // UTF-16 text handed on as UTF-8, one character at a time, so a file saved as "Unicode" by a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Utf8Decoder.h"
 
 #include "Cp1251.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // UTF-8 decoding one byte at a time, so a file is decoded as it streams past and is known at its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The error a failed Windows call left behind, as an error code that compares equal to the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The window's fixed colours, as the ring colours are held: 0x00BBGGRR.

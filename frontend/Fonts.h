@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The window's type: one bold sans-serif face, Cyrillic, in two sizes.

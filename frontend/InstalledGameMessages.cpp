@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "InstalledGameMessages.h"
 
 #include <optional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The texts that only a game installed with its menu entry shows: where its ring sets are.

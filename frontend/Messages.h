@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The texts of the game's message boxes, in UTF-8. Lines inside the game's own three messages are

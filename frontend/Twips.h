@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The layout is given in twips; this is where they become pixels. At the layout's own density,

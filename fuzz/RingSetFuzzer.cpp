@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Feeds arbitrary bytes to the ring set reader and checks what any file, however odd, must give: at
 // most ten rings, each code exactly two well-formed UTF-8 characters with a colour, and no code
 // beyond the last ring; and a well-formed UTF-8 file reads the same with a byte-order mark in front.

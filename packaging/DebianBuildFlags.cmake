@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Debian's hardening flags, taken from dpkg-buildflags as Debian's own packages take them: fortified
 # C library calls, a stack protector, format checks, read-only relocations and immediate binding.
 # The build type keeps deciding optimisation and debug information. A sanitizer build goes without:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The desktop's bitmap icons are files in the source tree, so that a build, a cross build too, only
 // copies them. They must stay the window icon's own drawing: each is redrawn at its size and
 // compared pixel for pixel. When the drawing changes on purpose, the test leaves the new pictures

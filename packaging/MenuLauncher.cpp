@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The desktop menu's way into the game. The game reads pr.ini from the folder it is started in;
 // this starts it in the player's own folder when they have a ring set there, and otherwise in the
 // folder holding the ring set shared by everyone on this machine. Which folders those are is asked

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the .deb, has Debian's checker look at it, unpacks it into a scratch root and checks it as
 # a player's machine would see it: the files a desktop and Debian need, the packages it depends on,
 # the shared ring set as configuration, and the installed game started the way its menu entry

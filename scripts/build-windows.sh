@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the game for Windows with MinGW-w64 into build-windows/: tornela.exe, its tests (run them
 # with `ctest --test-dir build-windows`, under Wine) and, with the target `windows_packages`, the
 # portable zip and the installer. Installs the Debian packages it needs first.

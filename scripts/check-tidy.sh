@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs clang-tidy with the project's .clang-tidy over every project .cpp file and fails on any
 # finding. Each file is analysed with its compile command from the first of the given build
 # folders that builds it. Third-party headers (Qt, GoogleTest) are not reported.

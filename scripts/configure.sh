@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Configures a Ninja build folder of the project, but only when it needs it: when it is new, when
 # one of the given -DNAME=VALUE options differs from the folder's cache, whoever set it there, or
 # when a package was installed or removed since, which may change what CMake finds (pkg-config,

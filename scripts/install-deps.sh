@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages the game needs: `run` to build and play it, `test` to also
 # lint it and run every test, `windows` to build it for Windows and test that build under Wine.
 # Does nothing (and asks no package server) when all are present.

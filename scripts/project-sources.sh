@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Lists the project's own C++ files (sources and headers), one absolute path a line, sorted:
 # those git tracks and the new ones it does not ignore, so build folders stay out. In a source
 # tarball, which has no git history, every such file outside the build folders.

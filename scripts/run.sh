@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the game and starts it with the sample ring set, data/pr.ini. Without a display it still
 # installs and builds, so that the game is ready, and then says how to play it.
 set -euo pipefail

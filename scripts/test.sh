@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Checks the formatting, then builds the game three times, with every warning an error, and runs
 # every test in each build:
 #   build/          g++, the configuration the game is played in;

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs a Windows program under Wine, in a prefix of the build's own unless WINEPREFIX names one:
 # quietly, and without the .NET and HTML engines a new prefix would otherwise offer to fetch.
 # Usage: wine-run.sh PROGRAM.exe [ARGUMENT...]

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs a command as a Qt program runs for a player with a screen reader: on a private X display
 # (Xvfb) with a D-Bus session of its own whose assistive technology (AT-SPI) bus is up. Qt starts
 # its accessibility bridge when QT_LINUX_ACCESSIBILITY_ALWAYS_ON is set; the caller decides.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Environment variables set or unset for one test and put back as they were when it ends.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The game's one window. It owns the game and is its drawing and input: the player's presses,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The identifiers of the window's elements, by which Windows and the tools that look at a running

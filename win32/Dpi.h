@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The density a window is shown at, on every Windows from 7 on. Windows 10 tells each monitor's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The peg picture: a rod shaded like a lit cylinder, drawn at the window's density.

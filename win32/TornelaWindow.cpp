@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TornelaWindow.h"
 
 #include "Captions.h"

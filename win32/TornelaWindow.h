@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // frmTornela: the game's one window, made of Windows' own controls. It is created hidden with all

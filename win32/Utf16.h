@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Windows takes its texts in UTF-16; the game keeps them in UTF-8.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Draws the program's icon from the emblem: 16×16 and 32×32 in the 16 colours of the classic
 # Windows palette with a transparent background, then 48×48 and 256×256 in full colour for today's
 # screens. Usage: make-icon.sh EMBLEM.svg ICON.ico

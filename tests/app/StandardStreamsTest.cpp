@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A game started with its standard streams closed gets them on /dev/null, in a child process of
 // the test's own so the test's streams stay as they are.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // What must hold of a board between two events, for tests of either kind to check: every flag is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // A ring set whose codes name their rings, so a move log entry shows which ring moved.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // pr.ini as Windows opens it: by its relative name, in folders with any name, and only when it is a
 // disk file within the byte limit that no other program holds shut.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Which folders the menu entry starts the game in, and which the game names to a player.
 
 #include <gtest/gtest.h>

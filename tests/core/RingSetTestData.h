@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Ring set files as their bytes stand on disk, in Windows-1251, and the codes read from them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Whole ring set files, as the bytes of a pr.ini, for the tests and benchmarks that play a game.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // A fresh directory for a test's own files, removed with everything in it when the test ends.

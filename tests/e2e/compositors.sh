@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Wayland compositors for the end-to-end tests and benchmarks, started headless: sway, which draws
 # the title bars of its windows itself, and weston, which leaves them to its clients. Source it
 # after lib.sh, once e2e_init has run. Every process started here is ended by its PID on exit.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # One ring set saved every way an editor saves it, in Windows-1251, in UTF-8 without a byte-order
 # mark, with one and with two, and in UTF-16 with its mark in either byte order, must give the same game in the real window: the same rings in their colours and, after the same
 # move, the same move log.

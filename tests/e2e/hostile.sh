@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Feeds the real game pr.ini files that no player should write: things that are not files at
 # all, links that lead nowhere and files that never end or go on past 1 MiB must be refused at
 # once with the clear error and its reason; any bytes at all in a regular file within 1 MiB must

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # End-to-end helpers: a private X display with a window manager, the game started in a folder
 # of its own, and real mouse and keyboard input through XTEST. Source this file, then call
 # e2e_init first. Every process started here is ended by its PID when the script exits.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Plays the game as a person would, on a private X display with a window manager: the task
 # message before the window, moves by real drags with each mouse button, refused and outside
 # releases, the move log as the screen shows it (a move, a click or a key selects an entry, a

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Start-up where the display is not what it should be, through the real program:
 # - a Wayland socket that takes the connection and never answers, one that answers with garbage,
 #   and sway stopped by SIGSTOP: with an X11 display the game shows its task box through X11 and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The game natively on Wayland, with nothing chosen for it, on two compositors started headless:
 # - sway draws title bars itself, so the game leaves its title bar to sway and does not load the
 #   EGL stack that Qt's own title bar would cost;

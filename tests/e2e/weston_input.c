@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* Input for weston's headless backend, which has no input devices at all, so that an end-to-end
  * test can play the game and answer its message boxes. The test writes commands, one a line, into
  * the named pipe that E2E_WESTON_INPUT names:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The texts of the message boxes as the player reads them: the game's own three, and the start-up
 // error with one row for every reason a player can meet and one for the rest, which keeps the
 // system's own text.

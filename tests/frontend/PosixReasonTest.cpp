@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The reasons of a POSIX system, as its calls report them in errno, in the player's words: the same
 // sentences as the portable conditions they stand for.
 

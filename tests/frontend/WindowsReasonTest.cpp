@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Windows' own error codes, from opening or reading pr.ini, in the player's words: the same
 // sentences as for the same trouble on any other system.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How the game meets the display before Qt starts: the rules over the environment, and a
 // compositor that never answers or answers with garbage, played by a socket of the test's own.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The character type Xlib reads window titles in, whatever locale the test itself runs under.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a screen reader is told about a move: the move log names its new entry, selected, in an
 // accessibility event, and the entry can still be read once the move is over. And what Qt keeps
 // for it: not an accessible object for every entry ever named, which would make each move of a

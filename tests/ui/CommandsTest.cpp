@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The clock, start-up, the four buttons and the texts of the messages.
 
 #include <QApplication>

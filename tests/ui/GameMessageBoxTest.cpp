@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game's message boxes as the player meets them: one OK button without an icon, the error
 // box's too, and a box shown before the window is, as the task box at start-up, in the middle of
 // the screen instead of over the place the window will take; all in the window's family of type,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the elements stand and how they look when the window is created.
 
 #include <QLabel>

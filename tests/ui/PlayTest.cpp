@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rings on screen and playing them with the mouse, as Qt delivers the events: the release goes
 // to the pressed element, at a position that may lie over another one.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The board at the scale factor the test runs under (ctest runs it at 1, 1.25, 1.5, 1.75 and 2):
 // every thin border equally thick, pegs and rings with their edges on device pixels, and nothing of
 // an element outside its border. Lines are scanned in a grab of the window, in device pixels.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Long random play on the real window: presses and releases anywhere, as Qt delivers them, with
 // the clock ticking. The board must stay consistent and memory must not creep.
 

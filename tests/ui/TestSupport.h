@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Shared fixture pieces for the window tests: a ring set file in a scratch folder, a recorder

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The installer under Wine, silently, as a script or an administrator runs it: a per-user install
 # with the Start-menu entry and the uninstall entry, the entry starting the game in the folder of
 # the ring set, an upgrade that keeps the ring set the player edited, and a silent uninstall that

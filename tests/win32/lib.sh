@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Helpers for the tests of the Windows build: those of the Linux end-to-end tests, and Wine in a
 # prefix of the test's own on the test's private display, so that the only windows the probe can
 # find are this test's. Source this file, then call win_init.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Plays the Windows build under Wine as a person would, on a private X display with a window
 # manager, and reads every text from the real windows with the probe: the task before the window,
 # moves by real drags with two mouse buttons and the log's entries and selection, refused releases

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Looks at a running game from outside, as the end-to-end tests need under Wine, and prints what a
 // player reads, in UTF-8 on standard output:
 //   probe box CAPTION      the text of the message box with that caption

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "AccessibleEntries.h"
 
 #include <QAbstractItemView>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Workaround: Qt keeps an accessible object for every entry of a list that an accessibility event

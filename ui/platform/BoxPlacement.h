@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Workaround: a message box with no window behind it, shown before any window of the program has

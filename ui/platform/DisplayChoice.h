@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Toolkit workaround: choosing how to reach the display before Qt starts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "MaximiseRefusal.h"
 
 #include <QEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Workaround: Qt draws its own title bar on a Wayland compositor that leaves title bars to its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "WaylandCompositor.h"
 
 #if TORNELA_WAYLAND

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Toolkit workaround: asking the Wayland compositor before Qt does, with a time limit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Toolkit workaround: repaints through the X11 socket instead of shared memory.

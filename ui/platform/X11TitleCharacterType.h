@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Toolkit workaround: a UTF-8 character type for the X11 window title.
