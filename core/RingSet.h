@@ -32,6 +32,10 @@ struct RingSet {
 class RingSetFileError : public std::runtime_error {
 public:
     RingSetFileError(std::filesystem::path path, std::error_code reason);
+    /// The error for `file` as it was opened, by a name that may be relative, named by its full
+    /// path where the system can tell it. Take `reason` first: finding the path may overwrite the
+    /// system's last error.
+    [[nodiscard]] static RingSetFileError ForFile(const std::filesystem::path& file, std::error_code reason);
     [[nodiscard]] const std::filesystem::path& Path() const noexcept { return path_; }
     [[nodiscard]] std::error_code Reason() const noexcept { return reason_; }
 

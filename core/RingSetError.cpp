@@ -37,4 +37,14 @@ std::error_code make_error_code(RingSetErrc errc) noexcept {
 RingSetFileError::RingSetFileError(std::filesystem::path path, std::error_code reason)
     : std::runtime_error(path.string() + ": " + reason.message()), path_(std::move(path)), reason_(reason) {}
 
+// The file itself is opened by the name it was given, relative to the working directory, which
+// works at any depth; only the player's text needs the full path. On Linux current_path() asks
+// getcwd to allocate the text, and glibc then walks the folders itself when the kernel cannot
+// return a path longer than a page, so even a very deep folder is named.
+RingSetFileError RingSetFileError::ForFile(const std::filesystem::path& file, std::error_code reason) {
+    std::error_code failure;
+    std::filesystem::path shown = std::filesystem::absolute(file, failure);
+    return {failure ? file : std::move(shown), reason};
+}
+
 }  // namespace tornela

@@ -31,16 +31,6 @@ private:
     int descriptor_;
 };
 
-// Where the player should look for the file. The file itself is opened by the name it was given,
-// relative to the working directory, which works at any depth; only this text needs the full
-// path. current_path() asks getcwd to allocate the text, and glibc then walks the folders itself
-// when the kernel cannot return a path longer than a page, so even a very deep folder is named.
-std::filesystem::path ShownPath(const std::filesystem::path& file) {
-    std::error_code failure;
-    std::filesystem::path shown = std::filesystem::absolute(file, failure);
-    return failure ? file : shown;
-}
-
 // Some of the system's reasons mislead a player: a link to nothing is reported as a missing file,
 // though the player sees the link listed in the folder; a socket as a device that is not there.
 std::error_code OpenFailure(const std::filesystem::path& file) {
@@ -92,19 +82,19 @@ std::error_code Unreadable(const struct stat& status) {
 
 RingSet LoadRingSet(const std::filesystem::path& file) {
     const int descriptor = OpenToRead(file);
-    // Each reason is taken before ShownPath runs, whose getcwd may overwrite errno.
+    // Each reason is taken before the error is made, whose getcwd may overwrite errno.
     if (descriptor < 0) {
         const std::error_code reason = OpenFailure(file);
-        throw RingSetFileError(ShownPath(file), reason);
+        throw RingSetFileError::ForFile(file, reason);
     }
     const FileDescriptor handle(descriptor);
     struct stat status {};
     if (::fstat(handle.Get(), &status) != 0) {
         const std::error_code reason = LastSystemError();
-        throw RingSetFileError(ShownPath(file), reason);
+        throw RingSetFileError::ForFile(file, reason);
     }
     if (const std::error_code reason = Unreadable(status)) {
-        throw RingSetFileError(ShownPath(file), reason);
+        throw RingSetFileError::ForFile(file, reason);
     }
 
     FileByteBuffer buffer(handle.Get(), kRingSetByteLimit);
@@ -115,7 +105,7 @@ RingSet LoadRingSet(const std::filesystem::path& file) {
     // would otherwise give a game on one start and hang or fail on the next.
     bytes.ignore(std::numeric_limits<std::streamsize>::max());
     if (buffer.ReadError()) {
-        throw RingSetFileError(ShownPath(file), buffer.ReadError());
+        throw RingSetFileError::ForFile(file, buffer.ReadError());
     }
     return rings;
 }

@@ -27,13 +27,6 @@ private:
     HANDLE handle_;
 };
 
-// Where the player should look for the file; it is opened by the name it was given.
-std::filesystem::path ShownPath(const std::filesystem::path& file) {
-    std::error_code failure;
-    std::filesystem::path shown = std::filesystem::absolute(file, failure);
-    return failure ? file : shown;
-}
-
 // Windows refuses to open a folder as a file for want of access, which would send the player
 // looking at the folder's permissions.
 std::error_code OpenFailure(const std::filesystem::path& file) {
@@ -93,18 +86,18 @@ RingSet LoadRingSet(const std::filesystem::path& file) {
     // Shared with writers too, so an editor that keeps the file open does not stop the game.
     const HANDLE opened = CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    // Each reason is taken before ShownPath runs, which may overwrite the last error.
+    // Each reason is taken before the error is made, which may overwrite the last error.
     if (opened == INVALID_HANDLE_VALUE) {
         const std::error_code reason = OpenFailure(file);
-        throw RingSetFileError(ShownPath(file), reason);
+        throw RingSetFileError::ForFile(file, reason);
     }
     const FileHandle handle(opened);
     if (const std::error_code reason = Unreadable(handle.Get())) {
-        throw RingSetFileError(ShownPath(file), reason);
+        throw RingSetFileError::ForFile(file, reason);
     }
     std::string bytes;
     if (const std::error_code reason = ReadAll(handle.Get(), bytes)) {
-        throw RingSetFileError(ShownPath(file), reason);
+        throw RingSetFileError::ForFile(file, reason);
     }
     std::istringstream stream(std::move(bytes));
     return ReadRingSet(stream);

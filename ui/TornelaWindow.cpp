@@ -21,6 +21,7 @@
 #include "PegPicture.h"
 #include "PictureBox.h"
 #include "QtValues.h"
+#include "RingPlaces.h"
 #include "WindowIcon.h"
 #include "WindowLayout.h"
 #include "WrappingButton.h"
@@ -218,15 +219,10 @@ void TornelaWindow::ColourRings() {
 }
 
 void TornelaWindow::DrawRings() {
-    std::array<int, kPlatforms> stackHeight{};
+    const RingPlaces places = PlaceRings(game_.GameBoard());
     for (int ring = 1; ring <= kMaxRings; ++ring) {
         for (PlatformIndex j = 0; j < kPlatforms; ++j) {
-            const bool onPlatform = game_.GameBoard().Occupied.at(j).at(ring) == kFlagSet;
-            if (onPlatform) {
-                ++stackHeight.at(j);
-            }
-            boardRings_.at(ring).at(j)->setGeometry(
-                ToQRect(layout::RingBox(ring, j, stackHeight.at(j), onPlatform)));
+            boardRings_.at(ring).at(j)->setGeometry(ToQRect(places.at(ring).at(j)));
         }
     }
 }

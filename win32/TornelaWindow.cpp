@@ -11,6 +11,7 @@
 #include "GameFont.h"
 #include "Messages.h"
 #include "PegPicture.h"
+#include "RingPlaces.h"
 #include "Utf16.h"
 #include "WindowLayout.h"
 
@@ -235,15 +236,10 @@ void TornelaWindow::ColourRings() {
 }
 
 void TornelaWindow::DrawRings() {
-    std::array<int, kPlatforms> stackHeight{};
+    const RingPlaces places = PlaceRings(game_.GameBoard());
     for (int ring = 1; ring <= kMaxRings; ++ring) {
         for (PlatformIndex j = 0; j < kPlatforms; ++j) {
-            const bool onPlatform = game_.GameBoard().Occupied.at(j).at(ring) == kFlagSet;
-            if (onPlatform) {
-                ++stackHeight.at(j);
-            }
-            Place(boardRings_.at(ring).at(j)->Handle(),
-                  layout::RingBox(ring, j, stackHeight.at(j), onPlatform));
+            Place(boardRings_.at(ring).at(j)->Handle(), places.at(ring).at(j));
         }
     }
 }
