@@ -43,8 +43,8 @@ RingSetFileError::RingSetFileError(std::filesystem::path path, std::error_code r
 // return a path longer than a page, so even a very deep folder is named.
 RingSetFileError RingSetFileError::ForFile(const std::filesystem::path& file, std::error_code reason) {
     std::error_code failure;
-    std::filesystem::path shown = std::filesystem::absolute(file, failure);
-    return {failure ? file : std::move(shown), reason};
+    const std::filesystem::path shown = std::filesystem::absolute(file, failure);
+    return {failure ? file : shown, reason};
 }
 
 }  // namespace tornela
