@@ -14,8 +14,11 @@ HFONT CreateGameFont(double points, int dpi) {
     // A negative height asks for the height of the letters, as a point size does. TrueType first:
     // Windows then takes Microsoft Sans Serif, the outline face drawn to the classic face's
     // metrics, which stays bold and sharp at every density where the bitmap face has a few sizes.
+    // Unsmoothed, as the classic bitmap face always is: smoothed, the outline faces that stand in
+    // for it elsewhere (Liberation Sans Bold under Wine) are hinted down to one-pixel stems at this
+    // size and read as regular, while unsmoothed their stems keep the bold width.
     return CreateFontW(-TwipsToPixels(PointsToTwips(points), dpi), 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE,
-                       RUSSIAN_CHARSET, OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                       RUSSIAN_CHARSET, OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY,
                        DEFAULT_PITCH | FF_SWISS, family.c_str());
 }
 
