@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The start-up, memory and idle measurements that bench/startup.sh and bench/windows_startup.sh
 # share. Source it after tests/e2e/lib.sh and set, before calling run_startup_benchmark:
 #   GAME, BASELINE      the two programs, and WINDOW_TITLE[program] the title of each main window;

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The Windows build under Wine, measured as bench/startup.sh measures the Linux build: start-up
 # time, peak memory and idle cost of tornela.exe against the least Win32 program that does the
 # same visible things (windows_startup_baseline, from bench/win32/baseline.cpp), alternately, in

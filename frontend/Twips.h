@@ -4,6 +4,8 @@
 // The layout is given in twips; this is where they become pixels. At the layout's own density,
 // 96 dots per inch, 15 twips make a pixel; a front end on a denser screen passes its own density.
 
+#include <cmath>
+
 namespace tornela {
 
 inline constexpr int kTwipsPerInch = 1440;
@@ -41,8 +43,8 @@ struct PixelBox {
 }
 
 /// A type size in points as twips, rounded to the nearest twip.
-[[nodiscard]] constexpr int PointsToTwips(double points) {
-    return static_cast<int>(points * kTwipsPerPoint + 0.5);
+[[nodiscard]] inline int PointsToTwips(double points) {
+    return static_cast<int>(std::lround(points * kTwipsPerPoint));
 }
 
 }  // namespace tornela

@@ -93,7 +93,10 @@ status=0
 if [[ ${#to_analyse[@]} -gt 0 ]]; then
     # Each file's findings are printed in one piece so that parallel runs do not interleave.
     printf '%s\0' "${to_analyse[@]}" | xargs -0 -n 3 -P "$(nproc)" bash -c '
-        if findings=$(clang-tidy --quiet -p "$2" --header-filter="$TIDY_HEADERS" \
+        # A build for another system names the arguments clang needs to read its commands.
+        extra=()
+        [[ ! -f "$2/clang-tidy-arguments" ]] || mapfile -t extra <"$2/clang-tidy-arguments"
+        if findings=$(clang-tidy --quiet -p "$2" "${extra[@]}" --header-filter="$TIDY_HEADERS" \
                 --warnings-as-errors="*" "$3" 2>&1); then
             [[ "$1" == none ]] || touch "$TIDY_MARKS/$1"
         else

@@ -69,9 +69,11 @@ build "$root/build" -DCMAKE_CXX_COMPILER="$(command -v g++)" -DTORNELA_SANITIZE=
 run_tests "$root/build"
 
 build "$root/build-asan" -DCMAKE_CXX_COMPILER="$(command -v clang++)" -DTORNELA_SANITIZE=ON -DTORNELA_FUZZ=ON
+# The game for Windows, cross-built; its tests run last, under Wine.
+"$root/scripts/build-windows.sh" -DBUILD_TESTING=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 # Each file is analysed once, with its g++ build's flags; the fuzz target, which only the
-# sanitizer build compiles, with that build's.
-"$root/scripts/check-tidy.sh" "$root" "$root/build" "$root/build-asan"
+# sanitizer build compiles, with that build's, and the Windows front end with the MinGW build's.
+"$root/scripts/check-tidy.sh" "$root" "$root/build" "$root/build-asan" "$root/build-windows"
 
 # Stop at the first finding, with the whole stack, so a report points at its cause; the
 # symbolizer names the functions in it, and the leak suppressions match those names.
@@ -82,5 +84,4 @@ export ASAN_SYMBOLIZER_PATH=/usr/lib/llvm-14/bin/llvm-symbolizer
 run_tests "$root/build-asan"
 
 # The game for Windows: the core's tests, the game played and the installer run, all under Wine.
-"$root/scripts/build-windows.sh" -DBUILD_TESTING=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 run_tests "$root/build-windows"

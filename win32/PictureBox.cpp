@@ -5,6 +5,7 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <array>
 
 #include "Dpi.h"
 #include "Twips.h"
@@ -72,10 +73,10 @@ void PictureBox::Paint() {
         const int line = std::max(1, MulDiv(1, WindowDpi(window_), kLayoutDotsPerInch));
         SetDCBrushColor(device, RGB(0, 0, 0));
         const auto brush = static_cast<HBRUSH>(GetStockObject(DC_BRUSH));
-        const RECT edges[] = {{area.left, area.top, area.right, area.top + line},
-                              {area.left, area.bottom - line, area.right, area.bottom},
-                              {area.left, area.top, area.left + line, area.bottom},
-                              {area.right - line, area.top, area.right, area.bottom}};
+        const std::array<RECT, 4> edges{{{area.left, area.top, area.right, area.top + line},
+                                         {area.left, area.bottom - line, area.right, area.bottom},
+                                         {area.left, area.top, area.left + line, area.bottom},
+                                         {area.right - line, area.top, area.right, area.bottom}}};
         for (const RECT& edge : edges) {
             FillRect(device, &edge, brush);
         }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The yardstick for the Windows build's start-up, memory and idle figures: the least Win32
 // program that does what the game visibly does at start. It shows a message box like the game's
 // task message and, once that is closed, an empty window of the game's size, and then only waits.

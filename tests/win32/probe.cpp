@@ -107,7 +107,7 @@ int Cover(const std::vector<int>& place) {
 
 }  // namespace
 
-int wmain(int argc, wchar_t* argv[]) {
+int wmain(int argc, wchar_t** argv) {
     const std::vector<std::wstring> arguments(argv + 1, argv + argc);
     if (arguments.size() == 2 && arguments[0] == L"box") {
         return PrintBox(arguments[1].c_str());
