@@ -34,9 +34,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandL
     constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
     RECT outer{0, 0, 667, 342};
     AdjustWindowRect(&outer, kStyle, FALSE);
-    const HWND window = CreateWindowW(L"Osnova", L"Основа", kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
-                                      outer.right - outer.left, outer.bottom - outer.top, nullptr,
-                                      nullptr, instance, nullptr);
+    const HWND window =
+        CreateWindowW(L"Osnova", L"Основа", kStyle, CW_USEDEFAULT, CW_USEDEFAULT, outer.right - outer.left,
+                      outer.bottom - outer.top, nullptr, nullptr, instance, nullptr);
     ShowWindow(window, showCommand);
 
     MSG message{};
