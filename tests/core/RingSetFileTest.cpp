@@ -239,6 +239,10 @@ TEST_F(RingSetFileTest, UnreadableFileIsRefusedForWantOfPermission) {
 
 // Every descriptor the process may have already in use, as in a game that leaks them.
 TEST_F(RingSetFileTest, TooManyOpenFilesIsReported) {
+#ifdef TORNELA_SANITIZED
+    GTEST_SKIP() << "the sanitizers test memory through a pipe of their own before each virtual call, and "
+                    "with every descriptor taken they report a false fault (the plain build runs this test)";
+#endif
     const fs::path file = scratch.Write("pr.ini", kRedBytes);
     rlimit limit{};
     ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
