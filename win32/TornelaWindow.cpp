@@ -168,15 +168,17 @@ void TornelaWindow::ApplyDpi(int dpi) {
     DeleteObject(oldPicture);
 
     for (const auto& [element, box] : places_) {
-        const PixelBox pixels = ToPixels(box, dpi_);
-        SetWindowPos(element, nullptr, pixels.left, pixels.top, pixels.width, pixels.height,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
+        MoveToPixels(element, box);
     }
     HoldSize();
 }
 
 void TornelaWindow::Place(HWND element, TwipBox box) {
     places_[element] = box;
+    MoveToPixels(element, box);
+}
+
+void TornelaWindow::MoveToPixels(HWND element, TwipBox box) const {
     const PixelBox pixels = ToPixels(box, dpi_);
     SetWindowPos(element, nullptr, pixels.left, pixels.top, pixels.width, pixels.height,
                  SWP_NOZORDER | SWP_NOACTIVATE);

@@ -53,6 +53,8 @@ private:
     void ApplyDpi(int dpi);
     /// Sets an element's place, kept in twips so that a change of density can place it anew.
     void Place(HWND element, TwipBox box);
+    /// Moves an element to its place at the window's density.
+    void MoveToPixels(HWND element, TwipBox box) const;
     void HoldSize();
     [[nodiscard]] SIZE ClientSize() const;
 
