@@ -7,13 +7,16 @@
 namespace tornela {
 
 void ForgetAccessibleEntries(QAbstractItemView& list) {
-    if (!QAccessible::isActive()) {
+    // A model reset is what makes the list's accessible object drop the objects of its entries.
+    // It is handed to that object alone, not sent as an event: the AT-SPI bridge passes the event
+    // on to no one, so a screen reader would hear nothing of it anyway. Without a screen reader
+    // this finds no objects to drop, and costs a lookup.
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(&list);
+    if (view == nullptr || view->tableInterface() == nullptr) {
         return;
     }
-    // A model reset is what makes the list's accessible object drop the objects of its entries;
-    // the AT-SPI bridge passes this event on to no one, so a screen reader hears nothing of it.
     QAccessibleTableModelChangeEvent reset(&list, QAccessibleTableModelChangeEvent::ModelReset);
-    QAccessible::updateAccessibility(&reset);
+    view->tableInterface()->modelChange(&reset);
 }
 
 }  // namespace tornela

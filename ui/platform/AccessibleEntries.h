@@ -8,12 +8,13 @@
 // 0.85 ms with accessibility off (BENCHMARKS.md).
 // Seen in: Qt 6.4.2 as Debian 12 ships it (QAccessibleTable::modelChange, qtbase's
 // src/widgets/accessible/itemviews.cpp).
-// Shown by: ui.AccessibilityTest, which fails when the objects of earlier entries are kept, and by
+// Shown by: ui.AccessibleEntriesTest (no display needed) and ui.AccessibilityTest (with a real
+// assistive technology bus), which fail when the objects of earlier entries are kept, and by
 // bench/move_accessibility.sh, whose figure after 10,000 moves grows again.
 // To delete: when Qt no longer keeps those objects, or no longer goes through them on an insert,
-// take out the call in TornelaWindow::EndMove and these two files, and the check of earlier
-// entries in ui.AccessibilityTest; bench/move_accessibility.sh must then show a move after
-// 10,000 entries costing about what one after 1,000 does.
+// take out the call in TornelaWindow::EndMove, these two files, ui.AccessibleEntriesTest and the
+// check of earlier entries in ui.AccessibilityTest; bench/move_accessibility.sh must then show a
+// move after 10,000 entries costing about what one after 1,000 does.
 
 class QAbstractItemView;
 
