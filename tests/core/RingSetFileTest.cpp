@@ -7,39 +7,21 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "CaseName.h"
 #include "RingSet.h"
+#include "RingSetFileCommon.h"
 #include "RingSetTestData.h"
 #include "ScratchDirectory.h"
 
-namespace tornela {
+namespace tornela::test {
 namespace {
 
 namespace fs = std::filesystem;
-using test::CodesOf;
-using test::kOrangeBytes;
-using test::kRedBytes;
-using test::ScratchDirectory;
-
-// The reason LoadRingSet gave for refusing a file, after checking that it names the file.
-std::error_code RefusalOf(const fs::path& file) {
-    try {
-        static_cast<void>(LoadRingSet(file));
-    } catch (const RingSetFileError& error) {
-        EXPECT_EQ(error.Path(), fs::absolute(file));
-        EXPECT_TRUE(error.Path().is_absolute());
-        return error.Reason();
-    }
-    ADD_FAILURE() << file << " was loaded";
-    return {};
-}
 
 class RingSetFileTest : public ::testing::Test {
 protected:
@@ -51,11 +33,6 @@ TEST_F(RingSetFileTest, LoadsARegularFile) {
     EXPECT_EQ(CodesOf(LoadRingSet(file)), (std::vector<std::string>{"Кр", "Ор"}));
 }
 
-TEST_F(RingSetFileTest, LoadsTheSampleThatShipsWithTheGame) {
-    EXPECT_EQ(CodesOf(LoadRingSet(TORNELA_SAMPLE_RING_SET)),
-              (std::vector<std::string>{"Кр", "Ор", "Жл", "Зл", "Гл"}));
-}
-
 class WorkingDirectoryTest : public RingSetFileTest {
 protected:
     void SetUp() override { fs::current_path(scratch.Path()); }
@@ -64,19 +41,8 @@ protected:
     const fs::path started = fs::current_path();
 };
 
-TEST_F(WorkingDirectoryTest, ByDefaultReadsPrIniInTheWorkingDirectory) {
-    static_cast<void>(scratch.Write("pr.ini", kOrangeBytes));
-    EXPECT_EQ(CodesOf(LoadRingSet()), std::vector<std::string>{"Ор"});
-}
-
-TEST_F(WorkingDirectoryTest, ReportsWhereInFullItLookedForPrIni) {
-    try {
-        static_cast<void>(LoadRingSet());
-        FAIL() << "a missing pr.ini was loaded";
-    } catch (const RingSetFileError& error) {
-        EXPECT_EQ(error.Path(), fs::current_path() / "pr.ini");
-        EXPECT_EQ(error.Reason(), std::errc::no_such_file_or_directory);
-    }
+TEST_F(WorkingDirectoryTest, ByDefaultReadsPrIniThereAndNamesAMissingOneInFull) {
+    ExpectReadsPrIniInWorkingFolder(fs::current_path() / "pr.ini");
 }
 
 // A folder whose full path is longer than the system takes in one name (4,096 bytes): 18 nested
@@ -111,49 +77,7 @@ protected:
 TEST_F(DeepFolderTest, ReadsPrIniThereAndNamesAMissingOneInFull) {
     const fs::path expected = fs::canonical(scratch.Path()) / deep / "pr.ini";
     ASSERT_GT(expected.native().size(), std::size_t{4500});
-    try {
-        static_cast<void>(LoadRingSet());
-        FAIL() << "a missing pr.ini was loaded";
-    } catch (const RingSetFileError& error) {
-        EXPECT_EQ(error.Path(), expected);
-        EXPECT_EQ(error.Reason(), std::errc::no_such_file_or_directory);
-    }
-    std::ofstream("pr.ini", std::ios::binary) << kRedBytes << "\r\n" << kOrangeBytes;
-    EXPECT_EQ(CodesOf(LoadRingSet()), (std::vector<std::string>{"Кр", "Ор"}));
-}
-
-std::error_condition OwnReason(RingSetErrc reason) {
-    return make_error_code(reason).default_error_condition();
-}
-
-const std::error_condition kNotARegularFile = OwnReason(RingSetErrc::NotARegularFile);
-const std::error_condition kPastByteLimit = OwnReason(RingSetErrc::PastByteLimit);
-
-struct RefusalCase {
-    std::string name;
-    fs::path (*make)(const ScratchDirectory&);
-    std::error_condition reason;
-};
-
-void PrintTo(const RefusalCase& refusal, std::ostream* out) { *out << refusal.name; }
-
-class RingSetFileRefusal : public ::testing::TestWithParam<RefusalCase> {
-protected:
-    ScratchDirectory scratch;
-};
-
-// Anything but a regular file within the byte limit is refused before a byte of it is read: a named
-// pipe would block the start and a device could feed bytes for ever.
-TEST_P(RingSetFileRefusal, GivesTheReasonAndTheFullPath) {
-    const fs::path file = GetParam().make(scratch);
-    EXPECT_EQ(RefusalOf(file), GetParam().reason);
-}
-
-fs::path Missing(const ScratchDirectory& scratch) { return scratch.Path() / "pr.ini"; }
-
-fs::path Directory(const ScratchDirectory& scratch) {
-    fs::create_directory(scratch.Path() / "pr.ini");
-    return scratch.Path() / "pr.ini";
+    ExpectReadsPrIniInWorkingFolder(expected);
 }
 
 fs::path NamedPipe(const ScratchDirectory& scratch) {
@@ -193,21 +117,13 @@ fs::path Socket(const ScratchDirectory& scratch) {
     return socket;
 }
 
-// Sparse, so that they take no room on the disk.
-fs::path OfSize(const ScratchDirectory& scratch, std::uintmax_t bytes) {
-    fs::path file = scratch.Write("pr.ini", kRedBytes);
-    fs::resize_file(file, bytes);
-    return file;
-}
-fs::path JustPastTheLimit(const ScratchDirectory& scratch) { return OfSize(scratch, kRingSetByteLimit + 1); }
-fs::path EightGibibytes(const ScratchDirectory& scratch) { return OfSize(scratch, std::uintmax_t{8} << 30U); }
 // Its size shows as 0, as for every /proc file; read, it would go on for hundreds of gibibytes.
 fs::path LinkToPageMap(const ScratchDirectory& scratch) { return LinkTo(scratch, "/proc/self/pagemap"); }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, RingSetFileRefusal,
     ::testing::Values(RefusalCase{"Missing", Missing, std::errc::no_such_file_or_directory},
-                      RefusalCase{"Directory", Directory, std::errc::is_a_directory},
+                      RefusalCase{"Folder", Folder, std::errc::is_a_directory},
                       RefusalCase{"NamedPipe", NamedPipe, kNotARegularFile},
                       RefusalCase{"Device", Device, kNotARegularFile},
                       RefusalCase{"Socket", Socket, kNotARegularFile},
@@ -220,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"JustPastTheLimit", JustPastTheLimit, kPastByteLimit},
                       RefusalCase{"EightGibibytes", EightGibibytes, kPastByteLimit},
                       RefusalCase{"LinkToPageMap", LinkToPageMap, kPastByteLimit}),
-    test::CaseName{});
+    CaseName{});
 
 TEST_F(RingSetFileTest, LoadsAFileThatEndsExactlyAtTheLimit) {
     const fs::path file = scratch.Write("pr.ini", kRedBytes);
@@ -276,4 +192,4 @@ TEST(RingSetFile, OwnReasonsHaveAReadableMessage) {
 }
 
 }  // namespace
-}  // namespace tornela
+}  // namespace tornela::test

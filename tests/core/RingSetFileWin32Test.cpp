@@ -5,38 +5,21 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "CaseName.h"
 #include "RingSet.h"
+#include "RingSetFileCommon.h"
 #include "RingSetTestData.h"
 #include "ScratchDirectory.h"
 
-namespace tornela {
+namespace tornela::test {
 namespace {
 
 namespace fs = std::filesystem;
-using test::CodesOf;
-using test::kOrangeBytes;
-using test::kRedBytes;
-using test::ScratchDirectory;
-
-// The reason LoadRingSet gave for refusing a file, after checking that it names the file in full.
-std::error_code RefusalOf(const fs::path& file) {
-    try {
-        static_cast<void>(LoadRingSet(file));
-    } catch (const RingSetFileError& error) {
-        EXPECT_EQ(error.Path(), fs::absolute(file));
-        return error.Reason();
-    }
-    ADD_FAILURE() << file << " was loaded";
-    return {};
-}
 
 // Played from a folder whose name Windows-1251 could not even spell.
 class WorkingFolderTest : public ::testing::Test {
@@ -53,59 +36,11 @@ protected:
 };
 
 TEST_F(WorkingFolderTest, ReadsPrIniByItsRelativeNameAndNamesAMissingOneInFull) {
-    try {
-        static_cast<void>(LoadRingSet());
-        FAIL() << "a missing pr.ini was loaded";
-    } catch (const RingSetFileError& error) {
-        EXPECT_EQ(error.Path(), fs::current_path() / "pr.ini");
-        EXPECT_EQ(error.Reason(), std::errc::no_such_file_or_directory);
-    }
-    std::ofstream("pr.ini", std::ios::binary) << kRedBytes << "\r\n" << kOrangeBytes;
-    EXPECT_EQ(CodesOf(LoadRingSet()), (std::vector<std::string>{"Кр", "Ор"}));
+    ExpectReadsPrIniInWorkingFolder(fs::current_path() / "pr.ini");
 }
 
-std::error_condition OwnReason(RingSetErrc reason) {
-    return make_error_code(reason).default_error_condition();
-}
-
-const std::error_condition kNotARegularFile = OwnReason(RingSetErrc::NotARegularFile);
-const std::error_condition kPastByteLimit = OwnReason(RingSetErrc::PastByteLimit);
-
-struct RefusalCase {
-    std::string name;
-    fs::path (*make)(const ScratchDirectory&);
-    std::error_condition reason;
-};
-
-void PrintTo(const RefusalCase& refusal, std::ostream* out) { *out << refusal.name; }
-
-class RingSetFileRefusal : public ::testing::TestWithParam<RefusalCase> {
-protected:
-    ScratchDirectory scratch;
-};
-
-// Refused before a byte is read: a pipe or a device could make the start wait for ever.
-TEST_P(RingSetFileRefusal, GivesTheReasonAndTheFullPath) {
-    const fs::path file = GetParam().make(scratch);
-    EXPECT_EQ(RefusalOf(file), GetParam().reason);
-}
-
-fs::path Missing(const ScratchDirectory& scratch) { return scratch.Path() / "pr.ini"; }
 fs::path InMissingFolder(const ScratchDirectory& scratch) { return scratch.Path() / "нет" / "pr.ini"; }
-fs::path Folder(const ScratchDirectory& scratch) {
-    fs::create_directory(scratch.Path() / "pr.ini");
-    return scratch.Path() / "pr.ini";
-}
 fs::path NullDevice(const ScratchDirectory& /*scratch*/) { return "NUL"; }
-
-// Sparse where the file system allows it, so that they take no room on the disk.
-fs::path OfSize(const ScratchDirectory& scratch, std::uintmax_t bytes) {
-    fs::path file = scratch.Write("pr.ini", kRedBytes);
-    fs::resize_file(file, bytes);
-    return file;
-}
-fs::path JustPastTheLimit(const ScratchDirectory& scratch) { return OfSize(scratch, kRingSetByteLimit + 1); }
-fs::path EightGibibytes(const ScratchDirectory& scratch) { return OfSize(scratch, std::uintmax_t{8} << 30U); }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, RingSetFileRefusal,
@@ -115,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"NullDevice", NullDevice, kNotARegularFile},
                       RefusalCase{"JustPastTheLimit", JustPastTheLimit, kPastByteLimit},
                       RefusalCase{"EightGibibytes", EightGibibytes, kPastByteLimit}),
-    test::CaseName{});
+    CaseName{});
 
 class Handle {
 public:
@@ -159,10 +94,5 @@ TEST(RingSetFile, LoadsAFileThatEndsExactlyAtTheLimitAndOneAnEditorHoldsOpen) {
     EXPECT_EQ(CodesOf(LoadRingSet(file)), std::vector<std::string>{"Кр"});
 }
 
-TEST(RingSetFile, LoadsTheSampleThatShipsWithTheGame) {
-    EXPECT_EQ(CodesOf(LoadRingSet(TORNELA_SAMPLE_RING_SET)),
-              (std::vector<std::string>{"Кр", "Ор", "Жл", "Зл", "Гл"}));
-}
-
 }  // namespace
-}  // namespace tornela
+}  // namespace tornela::test
