@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The game's flow without a window: the ring set of this run, the board, the move log, the press
-// and release that make a move, and the clock's count. The window owns one and draws it.
+// The game without a window: the ring set of this run, the board, the move log, the press and
+// release that make a move, and the clock's count. GamePresenter owns one for its window.
 
 #include <cstddef>
 #include <cstdint>

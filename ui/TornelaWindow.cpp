@@ -9,19 +9,16 @@
 
 #include "Captions.h"
 #include "ClockText.h"
-#include "ColorCode.h"
 #include "Colours.h"
 #include "Fonts.h"
 #include "GameFont.h"
 #include "GameMessageBox.h"
-#include "Messages.h"
 #include "MoveLogDelegate.h"
 #include "MoveLogModel.h"
 #include "MoveLogView.h"
 #include "PegPicture.h"
 #include "PictureBox.h"
 #include "QtValues.h"
-#include "RingPlaces.h"
 #include "WindowIcon.h"
 #include "WindowLayout.h"
 #include "WrappingButton.h"
@@ -113,7 +110,7 @@ void TornelaWindow::CreateSidePanel() {
 
     List1 = new MoveLogView(this);
     List1->setObjectName(QStringLiteral("List1"));
-    moveLog_ = new MoveLogModel(game_, List1);
+    moveLog_ = new MoveLogModel(presenter_.CurrentGame(), List1);
     List1->setModel(moveLog_);
     // Every entry is one line of one font: measuring one measures all.
     List1->setUniformItemSizes(true);
@@ -141,11 +138,9 @@ void TornelaWindow::CreateSidePanel() {
     CmdEnd = new WrappingButton(ToQString(caption::kEndButton), this, QStringLiteral("CmdEnd"));
     CmdEnd->setGeometry(ToQRect(layout::kEndButton));
 
-    connect(CmdNew, &QPushButton::clicked, this, &TornelaWindow::NewGame);
-    connect(CmdRefer, &QPushButton::clicked, this,
-            [this] { ShowMessage(caption::kHintBox, message::HintText(game_.Rings().RingCount)); });
-    connect(CmdAbout, &QPushButton::clicked, this,
-            [this] { ShowMessage(caption::kAboutBox, message::AboutText()); });
+    connect(CmdNew, &QPushButton::clicked, this, [this] { presenter_.NewGame(); });
+    connect(CmdRefer, &QPushButton::clicked, this, [this] { presenter_.ShowHint(); });
+    connect(CmdAbout, &QPushButton::clicked, this, [this] { presenter_.ShowAbout(); });
     // Leaving by the button goes the close box's way: Qt ends the program when its last window
     // closes.
     connect(CmdEnd, &QPushButton::clicked, this, &QWidget::close);
@@ -174,7 +169,8 @@ PictureBox* TornelaWindow::CreatePlatformElement(PictureBox::Border border, cons
                                                  PlatformIndex platform, const QColor& background) {
     auto* element = new PictureBox(border, this, name, platform);
     element->SetBackground(background);
-    connect(element, &PictureBox::Pressed, this, &TornelaWindow::BeginMove);
+    connect(element, &PictureBox::Pressed, this,
+            [this](PlatformIndex pressed) { presenter_.Press(pressed); });
     connect(element, &PictureBox::Released, this, &TornelaWindow::FinishDrag);
     return element;
 }
@@ -187,39 +183,21 @@ void TornelaWindow::ShowMessage(std::string_view boxCaption, std::string_view te
     presentMessage_(ToQString(boxCaption), ToQString(text));
 }
 
-void TornelaWindow::Load(const std::filesystem::path& ringSetFile) {
-    game_.SetRingSet(LoadRingSet(ringSetFile));
-    NewGame();
-}
+void TornelaWindow::Load(const std::filesystem::path& ringSetFile) { presenter_.Load(ringSetFile); }
 
-void TornelaWindow::NewGame() {
-    ColourRings();
-    moveLog_->Clear();
-    game_.NewGame();
-    DrawRings();
-    ShowMessage(caption::kTaskBox, message::TaskText(game_.Rings().RingCount));
-    // The time the player spends reading the task is not part of the game: the clock starts when
-    // the box is closed, however long it stood open while the timer ticked on.
-    game_.ResetClock();
-}
-
-void TornelaWindow::ColourRings() {
-    const RingSet& rings = game_.Rings();
-    for (int i = rings.RingCount + 1; i <= kMaxRings; ++i) {
-        Ring.at(i)->hide();
-    }
-    for (int i = 1; i <= rings.RingCount; ++i) {
-        const QColor colour = ToQColor(ColorFromCode(rings.RingCodes.at(i)));
-        Ring.at(i)->show();
-        Ring.at(i)->SetBackground(colour);
-        for (PictureBox* element : boardRings_.at(i)) {
-            element->SetBackground(colour);
+void TornelaWindow::ColourRings(const RingColours& colours) {
+    for (int ring = 1; ring <= kMaxRings; ++ring) {
+        Ring.at(ring)->setVisible(colours.at(ring).has_value());
+        if (const auto colour = colours.at(ring)) {
+            Ring.at(ring)->SetBackground(ToQColor(*colour));
+            for (PictureBox* element : boardRings_.at(ring)) {
+                element->SetBackground(ToQColor(*colour));
+            }
         }
     }
 }
 
-void TornelaWindow::DrawRings() {
-    const RingPlaces places = PlaceRings(game_.GameBoard());
+void TornelaWindow::DrawRings(const RingPlaces& places) {
     for (int ring = 1; ring <= kMaxRings; ++ring) {
         for (PlatformIndex j = 0; j < kPlatforms; ++j) {
             boardRings_.at(ring).at(j)->setGeometry(ToQRect(places.at(ring).at(j)));
@@ -227,16 +205,13 @@ void TornelaWindow::DrawRings() {
     }
 }
 
-void TornelaWindow::BeginMove(PlatformIndex platform) { game_.Press(platform); }
+void TornelaWindow::ClearLog() { moveLog_->Clear(); }
 
-void TornelaWindow::EndMove(PlatformIndex platform) {
-    if (const auto row = game_.Release(platform)) {
-        ForgetAccessibleEntries(*List1);
-        const QModelIndex entry = moveLog_->EntryAdded(*row);
-        List1->selectionModel()->setCurrentIndex(entry, QItemSelectionModel::ClearAndSelect);
-        List1->scrollTo(entry);
-    }
-    DrawRings();
+void TornelaWindow::LogEntryAdded(std::size_t row) {
+    ForgetAccessibleEntries(*List1);
+    const QModelIndex entry = moveLog_->EntryAdded(row);
+    List1->selectionModel()->setCurrentIndex(entry, QItemSelectionModel::ClearAndSelect);
+    List1->scrollTo(entry);
 }
 
 void TornelaWindow::FinishDrag(QPointF globalPosition) {
@@ -244,11 +219,13 @@ void TornelaWindow::FinishDrag(QPointF globalPosition) {
     // release is over that window, not over the platform.
     const auto* target = qobject_cast<PictureBox*>(QApplication::widgetAt(globalPosition.toPoint()));
     if (target != nullptr && target->Platform()) {
-        EndMove(*target->Platform());
+        presenter_.Release(*target->Platform());
     }
 }
 
-void TornelaWindow::Tick() { lblTime->setText(ToQString(ClockText(game_.Tick()))); }
+void TornelaWindow::Tick() { presenter_.Tick(); }
+
+void TornelaWindow::ShowClock(std::string_view text) { lblTime->setText(ToQString(text)); }
 
 void TornelaWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);

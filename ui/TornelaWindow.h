@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The game's one window. It owns the game and is its drawing and input: the player's presses,
-// releases and clicks become calls of the game, and what the game holds is shown in the elements.
+// The game's one window, in Qt's widgets: the player's presses, releases and clicks go to the
+// game's presenter, and what the presenter hands back is shown in the elements.
 
 #include <QWidget>
 #include <array>
@@ -12,6 +12,8 @@
 
 #include "Board.h"
 #include "Game.h"
+#include "GamePresenter.h"
+#include "GameView.h"
 #include "PictureBox.h"
 #include "RingSet.h"
 
@@ -24,7 +26,7 @@ namespace tornela {
 class MoveLogModel;
 class MoveLogView;
 
-class TornelaWindow : public QWidget {
+class TornelaWindow : public QWidget, private GameView {
     Q_OBJECT
 
 public:
@@ -41,7 +43,7 @@ public:
     /// Lets tests watch the messages instead of answering real message boxes.
     void SetMessagePresenter(MessagePresenter presenter);
 
-    [[nodiscard]] const Game& CurrentGame() const { return game_; }
+    [[nodiscard]] const Game& CurrentGame() const { return presenter_.CurrentGame(); }
 
 public slots:
     /// One second of the clock.
@@ -51,14 +53,15 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void NewGame();
-    void ColourRings();
-    void DrawRings();
-    void BeginMove(PlatformIndex platform);
-    void EndMove(PlatformIndex platform);
+    void ColourRings(const RingColours& colours) override;
+    void DrawRings(const RingPlaces& places) override;
+    void ClearLog() override;
+    void LogEntryAdded(std::size_t row) override;
+    void ShowClock(std::string_view text) override;
+    void ShowMessage(std::string_view boxCaption, std::string_view text) override;
+
     /// Finds the platform element under a release, whichever element was pressed.
     void FinishDrag(QPointF globalPosition);
-    void ShowMessage(std::string_view boxCaption, std::string_view text);
 
     void CreatePlatforms();
     void CreateSidePanel();
@@ -66,7 +69,7 @@ private:
     PictureBox* CreatePlatformElement(PictureBox::Border border, const QString& name, PlatformIndex platform,
                                       const QColor& background);
 
-    Game game_;
+    GamePresenter presenter_{*this};
 
     // The elements.
     QLabel* lblTime = nullptr;

@@ -3,15 +3,12 @@
 
 #include "Captions.h"
 #include "ClockText.h"
-#include "ColorCode.h"
 #include "Colours.h"
 #include "ControlIds.h"
 #include "Dpi.h"
 #include "Fonts.h"
 #include "GameFont.h"
-#include "Messages.h"
 #include "PegPicture.h"
-#include "RingPlaces.h"
 #include "Utf16.h"
 #include "WindowLayout.h"
 
@@ -126,7 +123,7 @@ std::unique_ptr<PictureBox> TornelaWindow::CreatePicture(int id, PictureBox::Bor
                                                          COLORREF background) {
     auto element = std::make_unique<PictureBox>(
         frmTornela, id, border, platform,
-        PictureBox::Events{[this](PlatformIndex pressed) { BeginMove(pressed); },
+        PictureBox::Events{[this](PlatformIndex pressed) { presenter_.Press(pressed); },
                            [this](POINT releasedAt) { FinishDrag(releasedAt); }});
     element->SetBackground(background);
     BringToFront(element->Handle());
@@ -201,44 +198,26 @@ void TornelaWindow::HoldSize() {
     SetWindowPos(frmTornela, nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void TornelaWindow::Load(const std::filesystem::path& ringSetFile) {
-    game_.SetRingSet(LoadRingSet(ringSetFile));
-    NewGame();
-}
+void TornelaWindow::Load(const std::filesystem::path& ringSetFile) { presenter_.Load(ringSetFile); }
 
 void TornelaWindow::Show(int showCommand) {
     ShowWindow(frmTornela, showCommand);
     UpdateWindow(frmTornela);
 }
 
-void TornelaWindow::NewGame() {
-    ColourRings();
-    game_.NewGame();
-    SendMessageW(List1, LB_RESETCONTENT, 0, 0);
-    DrawRings();
-    ShowMessage(caption::kTaskBox, message::TaskText(game_.Rings().RingCount));
-    // The time the player spends reading the task is not part of the game: the clock starts when
-    // the box is closed, however long it stood open while the timer ticked on.
-    game_.ResetClock();
-}
-
-void TornelaWindow::ColourRings() {
-    const RingSet& rings = game_.Rings();
-    for (int i = rings.RingCount + 1; i <= kMaxRings; ++i) {
-        ShowWindow(Ring.at(i)->Handle(), SW_HIDE);
-    }
-    for (int i = 1; i <= rings.RingCount; ++i) {
-        const COLORREF colour = ColorFromCode(rings.RingCodes.at(i));
-        ShowWindow(Ring.at(i)->Handle(), SW_SHOWNA);
-        Ring.at(i)->SetBackground(colour);
-        for (const auto& element : boardRings_.at(i)) {
-            element->SetBackground(colour);
+void TornelaWindow::ColourRings(const RingColours& colours) {
+    for (int ring = 1; ring <= kMaxRings; ++ring) {
+        ShowWindow(Ring.at(ring)->Handle(), colours.at(ring) ? SW_SHOWNA : SW_HIDE);
+        if (const auto colour = colours.at(ring)) {
+            Ring.at(ring)->SetBackground(*colour);
+            for (const auto& element : boardRings_.at(ring)) {
+                element->SetBackground(*colour);
+            }
         }
     }
 }
 
-void TornelaWindow::DrawRings() {
-    const RingPlaces places = PlaceRings(game_.GameBoard());
+void TornelaWindow::DrawRings(const RingPlaces& places) {
     for (int ring = 1; ring <= kMaxRings; ++ring) {
         for (PlatformIndex j = 0; j < kPlatforms; ++j) {
             Place(boardRings_.at(ring).at(j)->Handle(), places.at(ring).at(j));
@@ -246,15 +225,13 @@ void TornelaWindow::DrawRings() {
     }
 }
 
-void TornelaWindow::BeginMove(PlatformIndex platform) { game_.Press(platform); }
+void TornelaWindow::ClearLog() { SendMessageW(List1, LB_RESETCONTENT, 0, 0); }
 
-void TornelaWindow::EndMove(PlatformIndex platform) {
-    if (const auto row = game_.Release(platform)) {
-        SendMessageW(List1, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Utf16(game_.Log().at(*row)).c_str()));
-        // Selecting the entry also scrolls the list to it.
-        SendMessageW(List1, LB_SETCURSEL, *row, 0);
-    }
-    DrawRings();
+void TornelaWindow::LogEntryAdded(std::size_t row) {
+    const std::string& entry = presenter_.CurrentGame().Log().at(row);
+    SendMessageW(List1, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Utf16(entry).c_str()));
+    // Selecting the entry also scrolls the list to it.
+    SendMessageW(List1, LB_SETCURSEL, row, 0);
 }
 
 void TornelaWindow::FinishDrag(POINT screenPoint) {
@@ -277,11 +254,11 @@ void TornelaWindow::FinishDrag(POINT screenPoint) {
         target = platformOf(boardRings_.at(ring));
     }
     if (target) {
-        EndMove(*target);
+        presenter_.Release(*target);
     }
 }
 
-void TornelaWindow::Tick() { SetWindowTextW(lblTime, Utf16(ClockText(game_.Tick())).c_str()); }
+void TornelaWindow::ShowClock(std::string_view text) { SetWindowTextW(lblTime, Utf16(text).c_str()); }
 
 void TornelaWindow::ShowMessage(std::string_view caption, std::string_view text) {
     MessageBoxW(frmTornela, Utf16(text).c_str(), Utf16(caption).c_str(), MB_OK);
@@ -318,7 +295,7 @@ LRESULT TornelaWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_TIMER:
             if (wParam == control::kTimer) {
-                Tick();
+                presenter_.Tick();
                 return 0;
             }
             break;
@@ -326,13 +303,13 @@ LRESULT TornelaWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             if (HIWORD(wParam) == BN_CLICKED) {
                 switch (LOWORD(wParam)) {
                     case control::kNewButton:
-                        NewGame();
+                        presenter_.NewGame();
                         return 0;
                     case control::kReferButton:
-                        ShowMessage(caption::kHintBox, message::HintText(game_.Rings().RingCount));
+                        presenter_.ShowHint();
                         return 0;
                     case control::kAboutButton:
-                        ShowMessage(caption::kAboutBox, message::AboutText());
+                        presenter_.ShowAbout();
                         return 0;
                     case control::kEndButton:
                         DestroyWindow(frmTornela);

@@ -15,14 +15,15 @@
 #include <unordered_map>
 
 #include "Board.h"
-#include "Game.h"
+#include "GamePresenter.h"
+#include "GameView.h"
 #include "PictureBox.h"
 #include "RingSet.h"
 #include "Twips.h"
 
 namespace tornela {
 
-class TornelaWindow {
+class TornelaWindow : private GameView {
 public:
     explicit TornelaWindow(HINSTANCE instance);
     TornelaWindow(const TornelaWindow&) = delete;
@@ -58,14 +59,14 @@ private:
     void HoldSize();
     [[nodiscard]] SIZE ClientSize() const;
 
-    void NewGame();
-    void ColourRings();
-    void DrawRings();
-    void BeginMove(PlatformIndex platform);
-    void EndMove(PlatformIndex platform);
+    void ColourRings(const RingColours& colours) override;
+    void DrawRings(const RingPlaces& places) override;
+    void ClearLog() override;
+    void LogEntryAdded(std::size_t row) override;
+    void ShowClock(std::string_view text) override;
+    void ShowMessage(std::string_view caption, std::string_view text) override;
+
     void FinishDrag(POINT screenPoint);
-    void Tick();
-    void ShowMessage(std::string_view caption, std::string_view text);
     /// The colours of a label; null for a control that keeps Windows' own.
     [[nodiscard]] HBRUSH LabelColours(HDC device, HWND control) const;
 
@@ -76,7 +77,7 @@ private:
     HFONT smallFont_ = nullptr;
     HBITMAP pegPicture_ = nullptr;
     HBRUSH timeBackground_;
-    Game game_;
+    GamePresenter presenter_{*this};
 
     std::array<HWND, kPlatforms> Label{};
     std::array<std::unique_ptr<PictureBox>, kPlatforms> Stolva;
