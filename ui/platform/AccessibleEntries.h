@@ -12,9 +12,9 @@
 // assistive technology bus), which fail when the objects of earlier entries are kept, and by
 // bench/move_accessibility.sh, whose figure after 10,000 moves grows again.
 // To delete: when Qt no longer keeps those objects, or no longer goes through them on an insert,
-// take out the call in TornelaWindow::EndMove, these two files, ui.AccessibleEntriesTest and the
-// check of earlier entries in ui.AccessibilityTest; bench/move_accessibility.sh must then show a
-// move after 10,000 entries costing about what one after 1,000 does.
+// take out the call in TornelaWindow::LogEntryAdded, these two files, ui.AccessibleEntriesTest
+// and the check of earlier entries in ui.AccessibilityTest; bench/move_accessibility.sh must then
+// show a move after 10,000 entries costing about what one after 1,000 does.
 
 class QAbstractItemView;
 
