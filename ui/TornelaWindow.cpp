@@ -189,9 +189,10 @@ void TornelaWindow::ColourRings(const RingColours& colours) {
     for (int ring = 1; ring <= kMaxRings; ++ring) {
         Ring.at(ring)->setVisible(colours.at(ring).has_value());
         if (const auto colour = colours.at(ring)) {
-            Ring.at(ring)->SetBackground(ToQColor(*colour));
+            const QColor shown = ToQColor(*colour);
+            Ring.at(ring)->SetBackground(shown);
             for (PictureBox* element : boardRings_.at(ring)) {
-                element->SetBackground(ToQColor(*colour));
+                element->SetBackground(shown);
             }
         }
     }

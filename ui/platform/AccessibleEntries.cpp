@@ -12,11 +12,12 @@ void ForgetAccessibleEntries(QAbstractItemView& list) {
     // on to no one, so a screen reader would hear nothing of it anyway. Without a screen reader
     // this finds no objects to drop, and costs a lookup.
     QAccessibleInterface* view = QAccessible::queryAccessibleInterface(&list);
-    if (view == nullptr || view->tableInterface() == nullptr) {
+    QAccessibleTableInterface* table = view != nullptr ? view->tableInterface() : nullptr;
+    if (table == nullptr) {
         return;
     }
     QAccessibleTableModelChangeEvent reset(&list, QAccessibleTableModelChangeEvent::ModelReset);
-    view->tableInterface()->modelChange(&reset);
+    table->modelChange(&reset);
 }
 
 }  // namespace tornela
