@@ -11,10 +11,33 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QString>
+#include <cstdlib>
 
 #include "WindowIcon.h"
 
 namespace {
+
+// Qt's raster engine blends with the widest vector instructions the processor has, and their
+// roundings differ by one step of a channel from one processor to another.
+bool SameDrawing(const QImage& drawn, const QImage& kept) {
+    if (drawn.size() != kept.size()) {
+        return false;
+    }
+    constexpr int kRoundingSteps = 1;
+    for (int y = 0; y < kept.height(); ++y) {
+        for (int x = 0; x < kept.width(); ++x) {
+            const QColor a = drawn.pixelColor(x, y);
+            const QColor b = kept.pixelColor(x, y);
+            if (std::abs(a.red() - b.red()) > kRoundingSteps ||
+                std::abs(a.green() - b.green()) > kRoundingSteps ||
+                std::abs(a.blue() - b.blue()) > kRoundingSteps ||
+                std::abs(a.alpha() - b.alpha()) > kRoundingSteps) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
 
 TEST(IconFiles, AreTheWindowIconDrawnAtTheirSize) {
     const QDir icons(QStringLiteral(TORNELA_ICON_FOLDER));
@@ -31,7 +54,7 @@ TEST(IconFiles, AreTheWindowIconDrawnAtTheirSize) {
             << "the icon theme looks for an icon of its size in its size's folder";
         // Saved as PNG, the drawing loses its premultiplied alpha; compare it the way it is kept.
         const QImage drawn = tornela::WindowIconImage(kept.width()).convertToFormat(kept.format());
-        if (drawn != kept) {
+        if (!SameDrawing(drawn, kept)) {
             const QString redrawn =
                 QFileInfo(QStringLiteral("drawn-%1.png").arg(kept.width())).absoluteFilePath();
             drawn.save(redrawn, "PNG");

@@ -3,13 +3,12 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QPushButton>
 #include <QResizeEvent>
 #include <QTimer>
+#include <algorithm>
 
 #include "Captions.h"
 #include "ClockText.h"
-#include "Colours.h"
 #include "Fonts.h"
 #include "GameFont.h"
 #include "GameMessageBox.h"
@@ -19,6 +18,7 @@
 #include "PegPicture.h"
 #include "PictureBox.h"
 #include "QtValues.h"
+#include "ReleaseTarget.h"
 #include "WindowIcon.h"
 #include "WindowLayout.h"
 #include "WrappingButton.h"
@@ -26,26 +26,6 @@
 
 namespace tornela {
 
-namespace {
-
-QString Indexed(const QString& name, int index) { return QStringLiteral("%1_%2").arg(name).arg(index); }
-
-}  // namespace
-
-// The elements keep the names the game was designed with, which its object names repeat:
-//   frmTornela         the window
-//   Stolva_j           the base area of platform j (0 to 2, left to right), its hit area at the back
-//   Peg_j              the peg of platform j
-//   Label_j            the caption "1" to "3" under platform j
-//   RingK_j            ring K (1, the largest, to 10) on platform j: boardRings_[K][j]; every ring
-//                      has an element on each platform, of no height where the ring is not
-//   Ring_k             the preview column beside the board, element k (1, widest, at the bottom, to
-//                      10): Ring[k]
-//   List1              the move log
-//   lblTime            the clock
-//   CmdNew, CmdRefer,  the buttons: start over, hint, about, exit
-//   CmdAbout, CmdEnd
-//   tmr                the one-second timer
 TornelaWindow::TornelaWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
@@ -58,10 +38,17 @@ TornelaWindow::TornelaWindow(QWidget* parent)
     setFont(GameFont(font::kPoints));
     setFixedSize(ToQRect({0, 0, layout::kClientWidth, layout::kClientHeight}).size());
 
-    // Creation order is stacking order: what is made later covers what was made earlier.
-    CreatePlatforms();
-    CreateSidePanel();
-    CreateRings();
+    // Made from the back to the front: a widget made later covers those made before it.
+    const QPixmap pegPicture = PegPicture(qApp->devicePixelRatio());
+    for (ElementId id = 0; id < element::kCount; ++id) {
+        const Element& row = WindowElements().at(id);
+        QWidget* widget = CreateElement(row, pegPicture);
+        widget->setObjectName(QString::fromStdString(row.name));
+        widget->setGeometry(ToQRect(row.box));
+        elements_.at(id) = widget;
+    }
+    lblTime = qobject_cast<QLabel*>(elements_.at(element::kTime));
+    List1 = qobject_cast<MoveLogView*>(elements_.at(element::kMoveList));
 
     tmr = new QTimer(this);
     tmr->setObjectName(QStringLiteral("tmr"));
@@ -70,109 +57,85 @@ TornelaWindow::TornelaWindow(QWidget* parent)
     tmr->start();
 }
 
-void TornelaWindow::CreatePlatforms() {
-    const QColor face = palette().color(QPalette::Window);
-    const QPixmap pegPicture = PegPicture(qApp->devicePixelRatio());
-    for (PlatformIndex j = 0; j < kPlatforms; ++j) {
-        Label.at(j) = new QLabel(QString::number(j + 1), this);
-        Label.at(j)->setObjectName(Indexed(QStringLiteral("Label"), j));
-        Label.at(j)->setAlignment(Qt::AlignCenter);
-        QPalette captionPalette = Label.at(j)->palette();
-        captionPalette.setColor(QPalette::WindowText, ToQColor(colour::kPurple));
-        Label.at(j)->setPalette(captionPalette);
-        Label.at(j)->setGeometry(ToQRect(layout::PlatformCaption(j)));
+QWidget* TornelaWindow::CreateElement(const Element& row, const QPixmap& pegPicture) {
+    switch (row.kind) {
+        case ElementKind::Picture:
+            return CreatePicture(row, pegPicture);
+        case ElementKind::Label:
+            return CreateLabel(row);
+        case ElementKind::List:
+            return CreateList(row);
+        case ElementKind::Button:
+            return CreateButton(row);
     }
-    for (PlatformIndex j = 0; j < kPlatforms; ++j) {
-        Stolva.at(j) =
-            CreatePlatformElement(PictureBox::Border::None, Indexed(QStringLiteral("Stolva"), j), j, face);
-        Stolva.at(j)->setGeometry(ToQRect(layout::BaseArea(j)));
-    }
-    for (PlatformIndex j = 0; j < kPlatforms; ++j) {
-        Peg.at(j) = CreatePlatformElement(PictureBox::Border::Thin, Indexed(QStringLiteral("Peg"), j), j,
-                                          ToQColor(colour::kLightYellow));
-        Peg.at(j)->setGeometry(ToQRect(layout::PegBox(j)));
-        Peg.at(j)->SetPicture(pegPicture);
-    }
+    return nullptr;
 }
 
-void TornelaWindow::CreateSidePanel() {
-    lblTime = new QLabel(this);
-    lblTime->setObjectName(QStringLiteral("lblTime"));
-    lblTime->setAlignment(Qt::AlignCenter);
-    lblTime->setFrameShape(QFrame::Box);
-    lblTime->setLineWidth(1);
-    lblTime->setAutoFillBackground(true);
-    QPalette timePalette = lblTime->palette();
-    timePalette.setColor(QPalette::Window, ToQColor(colour::kLightYellow));
-    timePalette.setColor(QPalette::WindowText, Qt::black);
-    lblTime->setPalette(timePalette);
-    lblTime->setGeometry(ToQRect(layout::kTimeLabel));
+QWidget* TornelaWindow::CreatePicture(const Element& row, const QPixmap& pegPicture) {
+    auto* picture = new PictureBox(row.bordered ? PictureBox::Border::Thin : PictureBox::Border::None, this,
+                                   QString::fromStdString(row.name), row.platform);
+    picture->SetBackground(row.background ? ToQColor(*row.background) : palette().color(QPalette::Window));
+    if (row.pegPicture) {
+        picture->SetPicture(pegPicture);
+    }
+    if (row.platform) {
+        connect(picture, &PictureBox::Pressed, this,
+                [this](PlatformIndex pressed) { presenter_.Press(pressed); });
+        connect(picture, &PictureBox::Released, this, &TornelaWindow::FinishDrag);
+    }
+    return picture;
+}
 
-    List1 = new MoveLogView(this);
-    List1->setObjectName(QStringLiteral("List1"));
-    moveLog_ = new MoveLogModel(presenter_.CurrentGame(), List1);
-    List1->setModel(moveLog_);
+QWidget* TornelaWindow::CreateLabel(const Element& row) {
+    auto* label = new QLabel(ToQString(row.text), this);
+    label->setAlignment(Qt::AlignCenter);
+    if (row.bordered) {
+        label->setFrameShape(QFrame::Box);
+        label->setLineWidth(1);
+    }
+    QPalette colours = label->palette();
+    if (row.background) {
+        label->setAutoFillBackground(true);
+        colours.setColor(QPalette::Window, ToQColor(*row.background));
+    }
+    if (row.textColour) {
+        colours.setColor(QPalette::WindowText, ToQColor(*row.textColour));
+    }
+    label->setPalette(colours);
+    return label;
+}
+
+QWidget* TornelaWindow::CreateList(const Element& row) {
+    auto* list = new MoveLogView(this);
+    moveLog_ = new MoveLogModel(presenter_.CurrentGame(), list);
+    list->setModel(moveLog_);
     // Every entry is one line of one font: measuring one measures all.
-    List1->setUniformItemSizes(true);
-    List1->setItemDelegate(new MoveLogDelegate(List1));
-    List1->setSelectionMode(QAbstractItemView::SingleSelection);
-    List1->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    List1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    QPalette listPalette = List1->palette();
-    listPalette.setColor(QPalette::Text, ToQColor(colour::kDarkRed));
-    List1->setPalette(listPalette);
+    list->setUniformItemSizes(true);
+    list->setItemDelegate(new MoveLogDelegate(list));
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    if (row.textColour) {
+        QPalette colours = list->palette();
+        colours.setColor(QPalette::Text, ToQColor(*row.textColour));
+        list->setPalette(colours);
+    }
     // Every move repaints entries of the log, so they are cheap to draw: one font without shaping,
     // which Cyrillic letters and digits do not need.
-    QFont listFont = font();
+    QFont listFont = GameFont(row.fontPoints);
     listFont.setStyleStrategy(QFont::PreferNoShaping);
-    List1->setFont(listFont);
-    List1->setGeometry(ToQRect(layout::kMoveList));
-
-    CmdNew = new WrappingButton(ToQString(caption::kNewButton), this, QStringLiteral("CmdNew"));
-    CmdNew->setGeometry(ToQRect(layout::kNewButton));
-    CmdRefer = new WrappingButton(ToQString(caption::kReferButton), this, QStringLiteral("CmdRefer"));
-    CmdRefer->setGeometry(ToQRect(layout::kReferButton));
-    CmdAbout = new WrappingButton(ToQString(caption::kAboutButton), this, QStringLiteral("CmdAbout"));
-    CmdAbout->setGeometry(ToQRect(layout::kAboutButton));
-    CmdAbout->setFont(GameFont(font::kSmallPoints));
-    CmdEnd = new WrappingButton(ToQString(caption::kEndButton), this, QStringLiteral("CmdEnd"));
-    CmdEnd->setGeometry(ToQRect(layout::kEndButton));
-
-    connect(CmdNew, &QPushButton::clicked, this, [this] { presenter_.NewGame(); });
-    connect(CmdRefer, &QPushButton::clicked, this, [this] { presenter_.ShowHint(); });
-    connect(CmdAbout, &QPushButton::clicked, this, [this] { presenter_.ShowAbout(); });
-    // Leaving by the button goes the close box's way: Qt ends the program when its last window
-    // closes.
-    connect(CmdEnd, &QPushButton::clicked, this, &QWidget::close);
-
-    const QColor face = palette().color(QPalette::Window);
-    for (int i = 1; i <= kMaxRings; ++i) {
-        Ring.at(i) = new PictureBox(PictureBox::Border::Thin, this, Indexed(QStringLiteral("Ring"), i));
-        Ring.at(i)->SetBackground(face);
-        Ring.at(i)->setGeometry(ToQRect(layout::PreviewBox(i)));
-    }
+    list->setFont(listFont);
+    return list;
 }
 
-void TornelaWindow::CreateRings() {
-    for (int ring = 1; ring <= kMaxRings; ++ring) {
-        for (PlatformIndex j = 0; j < kPlatforms; ++j) {
-            auto* element =
-                CreatePlatformElement(PictureBox::Border::Thin, QStringLiteral("Ring%1_%2").arg(ring).arg(j),
-                                      j, ToQColor(colour::kLightCyan));
-            element->setGeometry(ToQRect(layout::RingBox(ring, j, ring, true)));
-            boardRings_.at(ring).at(j) = element;
-        }
+QWidget* TornelaWindow::CreateButton(const Element& row) {
+    auto* button = new WrappingButton(ToQString(row.text), this, QString::fromStdString(row.name));
+    if (row.fontPoints != font::kPoints) {
+        button->setFont(GameFont(row.fontPoints));
     }
-}
-
-PictureBox* TornelaWindow::CreatePlatformElement(PictureBox::Border border, const QString& name,
-                                                 PlatformIndex platform, const QColor& background) {
-    auto* element = new PictureBox(border, this, name, platform);
-    element->SetBackground(background);
-    connect(element, &PictureBox::Pressed, this,
-            [this](PlatformIndex pressed) { presenter_.Press(pressed); });
-    connect(element, &PictureBox::Released, this, &TornelaWindow::FinishDrag);
-    return element;
+    connect(button, &QPushButton::clicked, this,
+            [this, command = *row.command] { presenter_.Click(command); });
+    return button;
 }
 
 void TornelaWindow::SetMessagePresenter(MessagePresenter presenter) {
@@ -181,28 +144,25 @@ void TornelaWindow::SetMessagePresenter(MessagePresenter presenter) {
 
 void TornelaWindow::ShowMessage(std::string_view boxCaption, std::string_view text) {
     presentMessage_(ToQString(boxCaption), ToQString(text));
+    presenter_.MessageClosed();
 }
+
+// Leaving by the button goes the close box's way: Qt ends the program when its last window closes.
+void TornelaWindow::Close() { close(); }
 
 void TornelaWindow::Load(const std::filesystem::path& ringSetFile) { presenter_.Load(ringSetFile); }
 
-void TornelaWindow::ColourRings(const RingColours& colours) {
-    for (int ring = 1; ring <= kMaxRings; ++ring) {
-        Ring.at(ring)->setVisible(colours.at(ring).has_value());
-        if (const auto colour = colours.at(ring)) {
-            const QColor shown = ToQColor(*colour);
-            Ring.at(ring)->SetBackground(shown);
-            for (PictureBox* element : boardRings_.at(ring)) {
-                element->SetBackground(shown);
-            }
-        }
+void TornelaWindow::SetBackground(ElementId element, ColorValue colour) {
+    if (auto* picture = qobject_cast<PictureBox*>(elements_.at(element))) {
+        picture->SetBackground(ToQColor(colour));
     }
 }
 
-void TornelaWindow::DrawRings(const RingPlaces& places) {
-    for (int ring = 1; ring <= kMaxRings; ++ring) {
-        for (PlatformIndex j = 0; j < kPlatforms; ++j) {
-            boardRings_.at(ring).at(j)->setGeometry(ToQRect(places.at(ring).at(j)));
-        }
+void TornelaWindow::SetShown(ElementId element, bool shown) { elements_.at(element)->setVisible(shown); }
+
+void TornelaWindow::Place(std::span<const Placement> moved) {
+    for (const Placement& placement : moved) {
+        elements_.at(placement.element)->setGeometry(ToQRect(placement.box));
     }
 }
 
@@ -218,10 +178,17 @@ void TornelaWindow::LogEntryAdded(std::size_t row) {
 void TornelaWindow::FinishDrag(QPointF globalPosition) {
     // Hit-tested on the whole screen: where another program's window lies over a platform, the
     // release is over that window, not over the platform.
-    const auto* target = qobject_cast<PictureBox*>(QApplication::widgetAt(globalPosition.toPoint()));
-    if (target != nullptr && target->Platform()) {
-        presenter_.Release(*target->Platform());
+    if (const auto target = ReleaseTarget(ElementOf(QApplication::widgetAt(globalPosition.toPoint())))) {
+        presenter_.Release(*target);
     }
+}
+
+std::optional<ElementId> TornelaWindow::ElementOf(const QWidget* widget) const {
+    const auto found = std::find(elements_.begin(), elements_.end(), widget);
+    if (widget == nullptr || found == elements_.end()) {
+        return std::nullopt;
+    }
+    return static_cast<ElementId>(found - elements_.begin());
 }
 
 void TornelaWindow::Tick() { presenter_.Tick(); }

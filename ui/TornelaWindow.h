@@ -1,24 +1,24 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The game's one window, in Qt's widgets: the player's presses, releases and clicks go to the
-// game's presenter, and what the presenter hands back is shown in the elements.
+// The game's one window, in Qt's widgets: one widget for each row of the element table, the
+// player's presses, releases and clicks forwarded to the game's presenter, and what the presenter
+// hands back shown in the widgets.
 
 #include <QWidget>
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <span>
 #include <string_view>
 
-#include "Board.h"
+#include "ElementTable.h"
 #include "Game.h"
 #include "GamePresenter.h"
 #include "GameView.h"
-#include "PictureBox.h"
-#include "RingSet.h"
 
 class QLabel;
-class QPushButton;
 class QTimer;
 
 namespace tornela {
@@ -33,7 +33,7 @@ public:
     /// Shows a modal message with one OK button and returns when the player has closed it.
     using MessagePresenter = std::function<void(const QString& caption, const QString& text)>;
 
-    /// Lays out every element and starts the clock; the window is not shown yet.
+    /// Makes every element and starts the clock; the window is not shown yet.
     explicit TornelaWindow(QWidget* parent = nullptr);
 
     /// Reads the ring set and starts the first game; the game reads pr.ini from its working
@@ -53,40 +53,33 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void ColourRings(const RingColours& colours) override;
-    void DrawRings(const RingPlaces& places) override;
+    void SetBackground(ElementId element, ColorValue colour) override;
+    void SetShown(ElementId element, bool shown) override;
+    void Place(std::span<const Placement> moved) override;
     void ClearLog() override;
     void LogEntryAdded(std::size_t row) override;
     void ShowClock(std::string_view text) override;
     void ShowMessage(std::string_view boxCaption, std::string_view text) override;
+    void Close() override;
+
+    [[nodiscard]] QWidget* CreateElement(const Element& row, const QPixmap& pegPicture);
+    [[nodiscard]] QWidget* CreatePicture(const Element& row, const QPixmap& pegPicture);
+    [[nodiscard]] QWidget* CreateLabel(const Element& row);
+    [[nodiscard]] QWidget* CreateList(const Element& row);
+    [[nodiscard]] QWidget* CreateButton(const Element& row);
 
     /// Finds the platform element under a release, whichever element was pressed.
     void FinishDrag(QPointF globalPosition);
-
-    void CreatePlatforms();
-    void CreateSidePanel();
-    void CreateRings();
-    PictureBox* CreatePlatformElement(PictureBox::Border border, const QString& name, PlatformIndex platform,
-                                      const QColor& background);
+    /// The element `widget` is, if it is one of this window's.
+    [[nodiscard]] std::optional<ElementId> ElementOf(const QWidget* widget) const;
 
     GamePresenter presenter_{*this};
 
-    // The elements.
+    /// The elements, by their place in the table; their object names are the table's names.
+    std::array<QWidget*, element::kCount> elements_{};
     QLabel* lblTime = nullptr;
     MoveLogView* List1 = nullptr;
-    QPushButton* CmdNew = nullptr;
-    QPushButton* CmdRefer = nullptr;
-    QPushButton* CmdAbout = nullptr;
-    QPushButton* CmdEnd = nullptr;
     QTimer* tmr = nullptr;
-    std::array<PictureBox*, kPlatforms> Stolva{};
-    std::array<PictureBox*, kPlatforms> Peg{};
-    std::array<QLabel*, kPlatforms> Label{};
-    /// boardRings_[K][j] is RingK_j, the element of ring K on platform j; index 0 is unused.
-    std::array<std::array<PictureBox*, kPlatforms>, kMaxRings + 1> boardRings_{};
-    /// The preview column, Ring[1] (widest, at the bottom) to Ring[10]; index 0 is unused.
-    std::array<PictureBox*, kMaxRings + 1> Ring{};
-
     /// What List1 shows: the game's log.
     MoveLogModel* moveLog_ = nullptr;
 

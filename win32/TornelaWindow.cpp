@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "TornelaWindow.h"
 
+#include <algorithm>
+
 #include "Captions.h"
 #include "ClockText.h"
 #include "Colours.h"
@@ -9,6 +11,7 @@
 #include "Fonts.h"
 #include "GameFont.h"
 #include "PegPicture.h"
+#include "ReleaseTarget.h"
 #include "Utf16.h"
 #include "WindowLayout.h"
 
@@ -41,17 +44,24 @@ ATOM RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
 
 COLORREF WindowFace() { return GetSysColor(COLOR_BTNFACE); }
 
+/// The controls a key reaches, in the order Tab goes through them: the table's.
+bool TakesFocus(const Element& row) {
+    return row.kind == ElementKind::List || row.kind == ElementKind::Button;
+}
+
 }  // namespace
 
-TornelaWindow::TornelaWindow(HINSTANCE instance) : timeBackground_(CreateSolidBrush(colour::kLightYellow)) {
+TornelaWindow::TornelaWindow(HINSTANCE instance) {
     static const ATOM windowClass = RegisterWindowClass(instance, Procedure);
     frmTornela =
         CreateWindowExW(kExtendedStyle, MAKEINTATOM(windowClass), Utf16(caption::kWindow).c_str(), kStyle,
                         CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr, nullptr, instance, this);
-    // Made from the back to the front: what is made later covers what was made earlier.
-    CreatePlatforms();
-    CreateSidePanel();
-    CreateRings();
+    // Made from the back to the front: each new element is put in front of those made before it.
+    for (ElementId id = 0; id < element::kCount; ++id) {
+        elements_.at(id) = CreateElement(id);
+        boxes_.at(id) = WindowElements().at(id).box;
+        SetWindowPos(elements_.at(id), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
     ApplyDpi(WindowDpi(frmTornela));
     // The clock runs from now on, also under the task box before the window is shown.
     tmr = SetTimer(frmTornela, control::kTimer, kTickMilliseconds, nullptr);
@@ -61,124 +71,99 @@ TornelaWindow::~TornelaWindow() {
     if (IsWindow(frmTornela) != 0) {
         DestroyWindow(frmTornela);
     }
-    DeleteObject(font_);
-    DeleteObject(smallFont_);
+    for (const auto& [points, font] : fonts_) {
+        DeleteObject(font);
+    }
     DeleteObject(pegPicture_);
-    DeleteObject(timeBackground_);
-}
-
-void TornelaWindow::CreatePlatforms() {
-    for (PlatformIndex j = 0; j < kPlatforms; ++j) {
-        Label.at(j) =
-            CreateControl(L"STATIC", std::to_string(j + 1), SS_CENTER, 0, control::kFirstPlatformCaption + j);
-        Place(Label.at(j), layout::PlatformCaption(j));
-    }
-    for (PlatformIndex j = 0; j < kPlatforms; ++j) {
-        Stolva.at(j) = CreatePicture(control::kFirstBaseArea + j, PictureBox::Border::None, j, WindowFace());
-        Place(Stolva.at(j)->Handle(), layout::BaseArea(j));
-    }
-    for (PlatformIndex j = 0; j < kPlatforms; ++j) {
-        Peg.at(j) = CreatePicture(control::kFirstPeg + j, PictureBox::Border::Thin, j, colour::kLightYellow);
-        Place(Peg.at(j)->Handle(), layout::PegBox(j));
+    for (const HBRUSH brush : labelBackgrounds_) {
+        DeleteObject(brush);
     }
 }
 
-void TornelaWindow::CreateSidePanel() {
-    lblTime = CreateControl(L"STATIC", "", SS_CENTER | SS_CENTERIMAGE | WS_BORDER, 0, control::kTime);
-    Place(lblTime, layout::kTimeLabel);
-    List1 = CreateControl(L"LISTBOX", "", WS_VSCROLL | LBS_NOINTEGRALHEIGHT, WS_EX_CLIENTEDGE,
-                          control::kMoveList);
-    Place(List1, layout::kMoveList);
-
-    constexpr DWORD kButton = BS_PUSHBUTTON | BS_MULTILINE | WS_TABSTOP;
-    CmdNew = CreateControl(L"BUTTON", caption::kNewButton, kButton, 0, control::kNewButton);
-    Place(CmdNew, layout::kNewButton);
-    CmdRefer = CreateControl(L"BUTTON", caption::kReferButton, kButton, 0, control::kReferButton);
-    Place(CmdRefer, layout::kReferButton);
-    CmdAbout = CreateControl(L"BUTTON", caption::kAboutButton, kButton, 0, control::kAboutButton);
-    Place(CmdAbout, layout::kAboutButton);
-    CmdEnd = CreateControl(L"BUTTON", caption::kEndButton, kButton, 0, control::kEndButton);
-    Place(CmdEnd, layout::kEndButton);
-
-    for (int i = 1; i <= kMaxRings; ++i) {
-        Ring.at(i) =
-            CreatePicture(control::kPreviewBase + i, PictureBox::Border::Thin, std::nullopt, WindowFace());
-        Place(Ring.at(i)->Handle(), layout::PreviewBox(i));
-    }
-}
-
-void TornelaWindow::CreateRings() {
-    for (int ring = 1; ring <= kMaxRings; ++ring) {
-        for (PlatformIndex j = 0; j < kPlatforms; ++j) {
-            auto& element = boardRings_.at(ring).at(j);
-            element = CreatePicture(control::kBoardRingBase + 10 * ring + j, PictureBox::Border::Thin, j,
-                                    colour::kLightCyan);
-            Place(element->Handle(), layout::RingBox(ring, j, ring, true));
+HWND TornelaWindow::CreateElement(ElementId id) {
+    const Element& row = WindowElements().at(id);
+    switch (row.kind) {
+        case ElementKind::Picture: {
+            auto& picture = pictures_.at(id);
+            picture = std::make_unique<PictureBox>(
+                frmTornela, control::OfElement(id),
+                row.bordered ? PictureBox::Border::Thin : PictureBox::Border::None, row.platform,
+                PictureBox::Events{[this](PlatformIndex pressed) { presenter_.Press(pressed); },
+                                   [this](POINT releasedAt) { FinishDrag(releasedAt); }});
+            picture->SetBackground(row.background.value_or(WindowFace()));
+            return picture->Handle();
         }
+        case ElementKind::Label:
+            if (row.background) {
+                labelBackgrounds_.at(id) = CreateSolidBrush(*row.background);
+            }
+            // A framed label centres its text both ways, as a box does; a caption as tall as its
+            // type hangs from its top.
+            return CreateControl(L"STATIC", row, SS_CENTER | (row.bordered ? SS_CENTERIMAGE | WS_BORDER : 0),
+                                 0, id);
+        case ElementKind::List:
+            return CreateControl(L"LISTBOX", row, WS_VSCROLL | LBS_NOINTEGRALHEIGHT | WS_TABSTOP,
+                                 WS_EX_CLIENTEDGE, id);
+        case ElementKind::Button:
+            return CreateControl(L"BUTTON", row, BS_PUSHBUTTON | BS_MULTILINE | WS_TABSTOP, 0, id);
     }
+    return nullptr;
 }
 
-std::unique_ptr<PictureBox> TornelaWindow::CreatePicture(int id, PictureBox::Border border,
-                                                         std::optional<PlatformIndex> platform,
-                                                         COLORREF background) {
-    auto element = std::make_unique<PictureBox>(
-        frmTornela, id, border, platform,
-        PictureBox::Events{[this](PlatformIndex pressed) { presenter_.Press(pressed); },
-                           [this](POINT releasedAt) { FinishDrag(releasedAt); }});
-    element->SetBackground(background);
-    BringToFront(element->Handle());
-    return element;
-}
-
-HWND TornelaWindow::CreateControl(const wchar_t* windowClass, std::string_view text, DWORD style,
-                                  DWORD extendedStyle, int id) {
-    const HWND control = CreateWindowExW(extendedStyle, windowClass, Utf16(text).c_str(),
-                                         WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, 0, 0, 0, 0,
-                                         frmTornela, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                                         GetModuleHandleW(nullptr), nullptr);
-    BringToFront(control);
-    return control;
-}
-
-void TornelaWindow::BringToFront(HWND element) {
-    SetWindowPos(element, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+HWND TornelaWindow::CreateControl(const wchar_t* windowClass, const Element& row, DWORD style,
+                                  DWORD extendedStyle, ElementId id) {
+    return CreateWindowExW(extendedStyle, windowClass, Utf16(row.text).c_str(),
+                           WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, 0, 0, 0, 0, frmTornela,
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(control::OfElement(id))),
+                           GetModuleHandleW(nullptr), nullptr);
 }
 
 void TornelaWindow::ApplyDpi(int dpi) {
     dpi_ = dpi;
-    const HFONT oldFont = font_;
-    const HFONT oldSmallFont = smallFont_;
-    font_ = CreateGameFont(font::kPoints, dpi);
-    smallFont_ = CreateGameFont(font::kSmallPoints, dpi);
-    for (const HWND control : {Label[0], Label[1], Label[2], lblTime, List1, CmdNew, CmdRefer, CmdEnd}) {
-        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
+    const auto oldFonts = std::exchange(fonts_, {});
+    for (const double points : {font::kPoints, font::kSmallPoints}) {
+        fonts_.emplace_back(points, CreateGameFont(points, dpi));
     }
-    SendMessageW(CmdAbout, WM_SETFONT, reinterpret_cast<WPARAM>(smallFont_), TRUE);
-    DeleteObject(oldFont);
-    DeleteObject(oldSmallFont);
-
-    const HBITMAP oldPicture = pegPicture_;
-    pegPicture_ = CreatePegPicture(dpi);
-    for (const auto& peg : Peg) {
-        peg->SetPicture(pegPicture_);
+    const HBITMAP oldPicture = std::exchange(pegPicture_, CreatePegPicture(dpi));
+    std::vector<ElementId> all;
+    for (ElementId id = 0; id < element::kCount; ++id) {
+        const Element& row = WindowElements().at(id);
+        if (row.kind == ElementKind::Picture) {
+            if (row.pegPicture) {
+                pictures_.at(id)->SetPicture(pegPicture_);
+            }
+        } else {
+            SendMessageW(elements_.at(id), WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(row.fontPoints)),
+                         TRUE);
+        }
+        all.push_back(id);
+    }
+    for (const auto& [points, font] : oldFonts) {
+        DeleteObject(font);
     }
     DeleteObject(oldPicture);
-
-    for (const auto& [element, box] : places_) {
-        MoveToPixels(element, box);
-    }
+    MoveToPixels(all);
     HoldSize();
 }
 
-void TornelaWindow::Place(HWND element, TwipBox box) {
-    places_[element] = box;
-    MoveToPixels(element, box);
+HFONT TornelaWindow::FontOf(double points) const {
+    const auto found = std::find_if(fonts_.begin(), fonts_.end(),
+                                    [points](const auto& font) { return font.first == points; });
+    return found != fonts_.end() ? found->second : fonts_.front().second;
 }
 
-void TornelaWindow::MoveToPixels(HWND element, TwipBox box) const {
-    const PixelBox pixels = ToPixels(box, dpi_);
-    SetWindowPos(element, nullptr, pixels.left, pixels.top, pixels.width, pixels.height,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+void TornelaWindow::MoveToPixels(std::span<const ElementId> moved) const {
+    HDWP positions = BeginDeferWindowPos(static_cast<int>(moved.size()));
+    for (const ElementId id : moved) {
+        const PixelBox pixels = ToPixels(boxes_.at(id), dpi_);
+        if (positions != nullptr) {
+            positions = DeferWindowPos(positions, elements_.at(id), nullptr, pixels.left, pixels.top,
+                                       pixels.width, pixels.height, SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+    }
+    if (positions != nullptr) {
+        EndDeferWindowPos(positions);
+    }
 }
 
 SIZE TornelaWindow::ClientSize() const {
@@ -205,79 +190,122 @@ void TornelaWindow::Show(int showCommand) {
     UpdateWindow(frmTornela);
 }
 
-void TornelaWindow::ColourRings(const RingColours& colours) {
-    for (int ring = 1; ring <= kMaxRings; ++ring) {
-        ShowWindow(Ring.at(ring)->Handle(), colours.at(ring) ? SW_SHOWNA : SW_HIDE);
-        if (const auto colour = colours.at(ring)) {
-            Ring.at(ring)->SetBackground(*colour);
-            for (const auto& element : boardRings_.at(ring)) {
-                element->SetBackground(*colour);
-            }
-        }
+void TornelaWindow::SetBackground(ElementId element, ColorValue colour) {
+    if (const auto& picture = pictures_.at(element)) {
+        picture->SetBackground(colour);
     }
 }
 
-void TornelaWindow::DrawRings(const RingPlaces& places) {
-    for (int ring = 1; ring <= kMaxRings; ++ring) {
-        for (PlatformIndex j = 0; j < kPlatforms; ++j) {
-            Place(boardRings_.at(ring).at(j)->Handle(), places.at(ring).at(j));
-        }
-    }
+void TornelaWindow::SetShown(ElementId element, bool shown) {
+    ShowWindow(elements_.at(element), shown ? SW_SHOWNA : SW_HIDE);
 }
 
-void TornelaWindow::ClearLog() { SendMessageW(List1, LB_RESETCONTENT, 0, 0); }
+void TornelaWindow::Place(std::span<const Placement> moved) {
+    std::vector<ElementId> ids;
+    for (const Placement& placement : moved) {
+        boxes_.at(placement.element) = placement.box;
+        ids.push_back(placement.element);
+    }
+    MoveToPixels(ids);
+}
+
+void TornelaWindow::ClearLog() { SendMessageW(elements_.at(element::kMoveList), LB_RESETCONTENT, 0, 0); }
 
 void TornelaWindow::LogEntryAdded(std::size_t row) {
+    const HWND list = elements_.at(element::kMoveList);
     const std::string& entry = presenter_.CurrentGame().Log().at(row);
-    SendMessageW(List1, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Utf16(entry).c_str()));
+    SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Utf16(entry).c_str()));
     // Selecting the entry also scrolls the list to it.
-    SendMessageW(List1, LB_SETCURSEL, row, 0);
+    SendMessageW(list, LB_SETCURSEL, row, 0);
 }
 
 void TornelaWindow::FinishDrag(POINT screenPoint) {
     // Hit-tested on the whole screen: where another program's window lies over a platform, the
     // release is over that window, not over the platform.
-    const HWND under = WindowFromPoint(screenPoint);
-    const auto platformOf = [under](const auto& elements) -> std::optional<PlatformIndex> {
-        for (const auto& element : elements) {
-            if (element && element->Handle() == under) {
-                return element->Platform();
-            }
-        }
-        return std::nullopt;
-    };
-    std::optional<PlatformIndex> target = platformOf(Stolva);
-    if (!target) {
-        target = platformOf(Peg);
-    }
-    for (int ring = 1; !target && ring <= kMaxRings; ++ring) {
-        target = platformOf(boardRings_.at(ring));
-    }
-    if (target) {
+    if (const auto target = ReleaseTarget(ElementOf(WindowFromPoint(screenPoint)))) {
         presenter_.Release(*target);
     }
 }
 
-void TornelaWindow::ShowClock(std::string_view text) { SetWindowTextW(lblTime, Utf16(text).c_str()); }
-
-void TornelaWindow::ShowMessage(std::string_view caption, std::string_view text) {
-    MessageBoxW(frmTornela, Utf16(text).c_str(), Utf16(caption).c_str(), MB_OK);
+std::optional<ElementId> TornelaWindow::ElementOf(HWND control) const {
+    const auto found = std::find(elements_.begin(), elements_.end(), control);
+    if (control == nullptr || found == elements_.end()) {
+        return std::nullopt;
+    }
+    return static_cast<ElementId>(found - elements_.begin());
 }
 
-HBRUSH TornelaWindow::LabelColours(HDC device, HWND control) const {
-    if (control == lblTime) {
-        SetTextColor(device, colour::Rgb(0, 0, 0));
-        SetBkColor(device, colour::kLightYellow);
-        return timeBackground_;
+void TornelaWindow::ShowClock(std::string_view text) {
+    SetWindowTextW(elements_.at(element::kTime), Utf16(text).c_str());
+}
+
+void TornelaWindow::ShowMessage(std::string_view caption, std::string_view text) {
+    // Windows gives the focus back to the window, not to the control that had it: a player who
+    // opened the box from the keyboard finds their button focused again.
+    const HWND focused = GetFocus();
+    MessageBoxW(frmTornela, Utf16(text).c_str(), Utf16(caption).c_str(), MB_OK);
+    if (focused != nullptr && IsWindow(focused) != 0) {
+        SetFocus(focused);
     }
-    for (const HWND caption : Label) {
-        if (control == caption) {
-            SetTextColor(device, colour::kPurple);
-            SetBkColor(device, WindowFace());
-            return GetSysColorBrush(COLOR_BTNFACE);
+    presenter_.MessageClosed();
+}
+
+void TornelaWindow::Close() { DestroyWindow(frmTornela); }
+
+bool TornelaWindow::HandleKeyboard(MSG& message) {
+    if (message.hwnd != frmTornela && GetParent(message.hwnd) != frmTornela) {
+        return false;
+    }
+    // Tab goes through the controls in the table's order, which Windows' own dialog navigation
+    // cannot follow: it walks the stacking, in which later elements lie in front.
+    if (message.message == WM_KEYDOWN && message.wParam == VK_TAB) {
+        MoveFocus(GetKeyState(VK_SHIFT) < 0);
+        return true;
+    }
+    return IsDialogMessageW(frmTornela, &message) != 0;
+}
+
+void TornelaWindow::MoveFocus(bool backwards) {
+    std::vector<ElementId> reachable;
+    for (ElementId id = 0; id < element::kCount; ++id) {
+        if (TakesFocus(WindowElements().at(id))) {
+            reachable.push_back(id);
         }
     }
-    return nullptr;
+    const auto current = ElementOf(GetFocus());
+    const auto at = std::find(reachable.begin(), reachable.end(), current.value_or(element::kCount));
+    std::size_t next = 0;
+    if (at != reachable.end()) {
+        const std::size_t index = static_cast<std::size_t>(at - reachable.begin());
+        next = backwards ? (index + reachable.size() - 1) % reachable.size() : (index + 1) % reachable.size();
+    } else if (backwards) {
+        next = reachable.size() - 1;
+    }
+    SetFocus(elements_.at(reachable.at(next)));
+}
+
+HBRUSH TornelaWindow::ControlColours(HDC device, HWND control) const {
+    const auto id = ElementOf(control);
+    if (!id) {
+        return nullptr;
+    }
+    const Element& row = WindowElements().at(*id);
+    if (row.textColour) {
+        SetTextColor(device, *row.textColour);
+    }
+    if (row.kind == ElementKind::List) {
+        SetBkColor(device, GetSysColor(COLOR_WINDOW));
+        return GetSysColorBrush(COLOR_WINDOW);
+    }
+    if (const HBRUSH background = labelBackgrounds_.at(*id)) {
+        SetBkColor(device, *row.background);
+        return background;
+    }
+    if (!row.textColour) {
+        return nullptr;
+    }
+    SetBkColor(device, WindowFace());
+    return GetSysColorBrush(COLOR_BTNFACE);
 }
 
 LRESULT CALLBACK TornelaWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -299,36 +327,31 @@ LRESULT TornelaWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
                 return 0;
             }
             break;
-        case WM_COMMAND:
-            if (HIWORD(wParam) == BN_CLICKED) {
-                switch (LOWORD(wParam)) {
-                    case control::kNewButton:
-                        presenter_.NewGame();
-                        return 0;
-                    case control::kReferButton:
-                        presenter_.ShowHint();
-                        return 0;
-                    case control::kAboutButton:
-                        presenter_.ShowAbout();
-                        return 0;
-                    case control::kEndButton:
-                        DestroyWindow(frmTornela);
-                        return 0;
-                    default:
-                        break;
+        case WM_COMMAND: {
+            // Enter reaches the window as IDOK: it presses the focused button.
+            if (LOWORD(wParam) == IDOK && lParam == 0) {
+                const auto focused = ElementOf(GetFocus());
+                if (focused && WindowElements().at(*focused).command) {
+                    SendMessageW(elements_.at(*focused), BM_CLICK, 0, 0);
+                }
+                return 0;
+            }
+            const auto clicked = ElementOf(reinterpret_cast<HWND>(lParam));
+            if (HIWORD(wParam) == BN_CLICKED && clicked) {
+                if (const auto command = WindowElements().at(*clicked).command) {
+                    presenter_.Click(*command);
+                    return 0;
                 }
             }
             break;
+        }
         case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLORLISTBOX:
             if (const HBRUSH background =
-                    LabelColours(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam))) {
+                    ControlColours(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam))) {
                 return reinterpret_cast<LRESULT>(background);
             }
             break;
-        case WM_CTLCOLORLISTBOX:
-            SetTextColor(reinterpret_cast<HDC>(wParam), colour::kDarkRed);
-            SetBkColor(reinterpret_cast<HDC>(wParam), GetSysColor(COLOR_WINDOW));
-            return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
         case WM_SIZE:
             if (wParam != SIZE_MINIMIZED) {
                 HoldSize();

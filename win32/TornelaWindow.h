@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// frmTornela: the game's one window, made of Windows' own controls. It is created hidden with all
-// its elements and its timer running; Load reads the ring set and starts the first game, whose
-// task box appears before the window does.
+// frmTornela: the game's one window, made of Windows' own controls, one for each row of the
+// element table. It is created hidden with all its elements and its timer running; Load reads the
+// ring set and starts the first game, whose task box appears before the window does.
 
 #include <windows.h>
 
@@ -11,14 +11,15 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
-#include "Board.h"
+#include "ElementTable.h"
 #include "GamePresenter.h"
 #include "GameView.h"
 #include "PictureBox.h"
-#include "RingSet.h"
 #include "Twips.h"
 
 namespace tornela {
@@ -36,62 +37,58 @@ public:
     void Load(const std::filesystem::path& ringSetFile = "pr.ini");
     void Show(int showCommand);
 
+    /// Takes the keys that move between the window's controls and press its buttons; true when
+    /// `message` was one of them and needs no dispatching.
+    [[nodiscard]] bool HandleKeyboard(MSG& message);
+
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
 
-    void CreatePlatforms();
-    void CreateSidePanel();
-    void CreateRings();
-    std::unique_ptr<PictureBox> CreatePicture(int id, PictureBox::Border border,
-                                              std::optional<PlatformIndex> platform, COLORREF background);
-    HWND CreateControl(const wchar_t* windowClass, std::string_view text, DWORD style, DWORD extendedStyle,
-                       int id);
-    /// Puts an element in front of every one made before it: the order of making is the stacking.
-    static void BringToFront(HWND element);
+    [[nodiscard]] HWND CreateElement(ElementId id);
+    [[nodiscard]] HWND CreateControl(const wchar_t* windowClass, const Element& row, DWORD style,
+                                     DWORD extendedStyle, ElementId id);
 
     // Everything that depends on the density: fonts, the peg picture, places and the outer size.
     void ApplyDpi(int dpi);
-    /// Sets an element's place, kept in twips so that a change of density can place it anew.
-    void Place(HWND element, TwipBox box);
-    /// Moves an element to its place at the window's density.
-    void MoveToPixels(HWND element, TwipBox box) const;
+    [[nodiscard]] HFONT FontOf(double points) const;
+    /// Moves elements to their boxes at the window's density, all in one go.
+    void MoveToPixels(std::span<const ElementId> moved) const;
     void HoldSize();
     [[nodiscard]] SIZE ClientSize() const;
 
-    void ColourRings(const RingColours& colours) override;
-    void DrawRings(const RingPlaces& places) override;
+    void SetBackground(ElementId element, ColorValue colour) override;
+    void SetShown(ElementId element, bool shown) override;
+    void Place(std::span<const Placement> moved) override;
     void ClearLog() override;
     void LogEntryAdded(std::size_t row) override;
     void ShowClock(std::string_view text) override;
     void ShowMessage(std::string_view caption, std::string_view text) override;
+    void Close() override;
 
     void FinishDrag(POINT screenPoint);
-    /// The colours of a label; null for a control that keeps Windows' own.
-    [[nodiscard]] HBRUSH LabelColours(HDC device, HWND control) const;
+    /// The element `control` is, if it is one of this window's.
+    [[nodiscard]] std::optional<ElementId> ElementOf(HWND control) const;
+    /// Moves the focus to the next control a key reaches, or the previous one.
+    void MoveFocus(bool backwards);
+    /// The colours of a label or the list; null for a control that keeps Windows' own.
+    [[nodiscard]] HBRUSH ControlColours(HDC device, HWND control) const;
 
     HWND frmTornela;
-    std::unordered_map<HWND, TwipBox> places_;
     int dpi_ = kLayoutDotsPerInch;
-    HFONT font_ = nullptr;
-    HFONT smallFont_ = nullptr;
+    /// The window's face at each size its elements use.
+    std::vector<std::pair<double, HFONT>> fonts_;
     HBITMAP pegPicture_ = nullptr;
-    HBRUSH timeBackground_;
     GamePresenter presenter_{*this};
 
-    std::array<HWND, kPlatforms> Label{};
-    std::array<std::unique_ptr<PictureBox>, kPlatforms> Stolva;
-    std::array<std::unique_ptr<PictureBox>, kPlatforms> Peg;
-    HWND lblTime = nullptr;
-    HWND List1 = nullptr;
-    HWND CmdNew = nullptr;
-    HWND CmdRefer = nullptr;
-    HWND CmdAbout = nullptr;
-    HWND CmdEnd = nullptr;
-    /// The preview column, Ring(1) to Ring(10); element 0 is unused.
-    std::array<std::unique_ptr<PictureBox>, kMaxRings + 1> Ring;
-    /// Ring1 to Ring10 of the board, by ring number and platform; element 0 is unused.
-    std::array<std::array<std::unique_ptr<PictureBox>, kPlatforms>, kMaxRings + 1> boardRings_;
+    /// The elements by their place in the table, and where each stands in twips, so that a change
+    /// of density can place them anew.
+    std::array<HWND, element::kCount> elements_{};
+    std::array<TwipBox, element::kCount> boxes_{};
+    /// The picture elements' own painting; null for the other elements.
+    std::array<std::unique_ptr<PictureBox>, element::kCount> pictures_;
+    /// The backgrounds of labels that have a colour of their own; null for the others.
+    std::array<HBRUSH, element::kCount> labelBackgrounds_{};
     UINT_PTR tmr = 0;
 };
 
