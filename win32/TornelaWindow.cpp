@@ -240,13 +240,7 @@ void TornelaWindow::ShowClock(std::string_view text) {
 }
 
 void TornelaWindow::ShowMessage(std::string_view caption, std::string_view text) {
-    // Windows gives the focus back to the window, not to the control that had it: a player who
-    // opened the box from the keyboard finds their button focused again.
-    const HWND focused = GetFocus();
     MessageBoxW(frmTornela, Utf16(text).c_str(), Utf16(caption).c_str(), MB_OK);
-    if (focused != nullptr && IsWindow(focused) != 0) {
-        SetFocus(focused);
-    }
     presenter_.MessageClosed();
 }
 
@@ -350,6 +344,23 @@ LRESULT TornelaWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             if (const HBRUSH background =
                     ControlColours(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam))) {
                 return reinterpret_cast<LRESULT>(background);
+            }
+            break;
+        case WM_ACTIVATE:
+            // Windows gives the focus to the window itself when it becomes active again, after a
+            // box too; a player at the keyboard finds the control they left focused instead, the
+            // first one at the start.
+            if (LOWORD(wParam) == WA_INACTIVE) {
+                if (ElementOf(GetFocus())) {
+                    focused_ = GetFocus();
+                }
+            } else if (HIWORD(wParam) == 0) {
+                if (focused_ == nullptr) {
+                    MoveFocus(false);
+                } else {
+                    SetFocus(focused_);
+                }
+                return 0;
             }
             break;
         case WM_SIZE:

@@ -90,6 +90,8 @@ private:
     /// The backgrounds of labels that have a colour of their own; null for the others.
     std::array<HBRUSH, element::kCount> labelBackgrounds_{};
     UINT_PTR tmr = 0;
+    /// The control that had the focus when the window last became inactive.
+    HWND focused_ = nullptr;
 };
 
 }  // namespace tornela

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 #include <string>
 
@@ -21,7 +22,7 @@ struct NamedElement {
 
 // The names a tool or a test finds the elements by, and the platform each reports for.
 TEST(ElementTable, EachElementHasItsNameAndPlatform) {
-    const NamedElement kCases[] = {
+    const auto kCases = std::to_array<NamedElement>({
         {element::Caption(0), "Label_0", std::nullopt},
         {element::BaseArea(1), "Stolva_1", 1},
         {element::Peg(2), "Peg_2", 2},
@@ -36,7 +37,7 @@ TEST(ElementTable, EachElementHasItsNameAndPlatform) {
         {element::BoardRing(1, 0), "Ring1_0", 0},
         {element::BoardRing(3, 1), "Ring3_1", 1},
         {element::BoardRing(10, 2), "Ring10_2", 2},
-    };
+    });
     for (const NamedElement& expected : kCases) {
         const Element& row = WindowElements().at(expected.id);
         EXPECT_EQ(row.name, expected.name) << "element " << expected.id;
