@@ -51,8 +51,12 @@ int PrintBox(const wchar_t* caption) {
     return 0;
 }
 
+// Found by its class, the window's only list box, so that the benchmarks can read builds whose
+// control identifiers differ.
+HWND MoveList() { return FindWindowExW(Game(), nullptr, L"ListBox", nullptr); }
+
 int PrintLog() {
-    const HWND list = GetDlgItem(Game(), tornela::control::kMoveList);
+    const HWND list = MoveList();
     if (list == nullptr) {
         return kNotFound;
     }
@@ -67,7 +71,7 @@ int PrintLog() {
 }
 
 int PrintSelected() {
-    const HWND list = GetDlgItem(Game(), tornela::control::kMoveList);
+    const HWND list = MoveList();
     if (list == nullptr) {
         return kNotFound;
     }
