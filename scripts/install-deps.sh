@@ -42,6 +42,9 @@ test_packages+=("${wayland_packages[@]}" weston sway grim wtype jq libweston-10-
 windows_packages=(cmake ninja-build g++-mingw-w64-x86-64-posix googletest icoutils librsvg2-bin imagemagick
     nsis zip wine wine64 fonts-wine xvfb xauth xdotool openbox x11-utils)
 test_packages+=("${windows_packages[@]}")
+# emscripten, with the Node it brings, builds the core's and frontend's tests for the browser from
+# GoogleTest's source, as for Windows, and runs them.
+test_packages+=(emscripten googletest)
 
 [[ $# -eq 1 ]] || usage
 case "$1" in

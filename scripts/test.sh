@@ -5,7 +5,9 @@
 #   build/          g++, the configuration the game is played in;
 #   build-asan/     clang++ with AddressSanitizer, UndefinedBehaviorSanitizer and the libFuzzer
 #                   targets;
-#   build-windows/  MinGW-w64, the Windows game, its zip and its installer, tested under Wine.
+#   build-windows/  MinGW-w64, the Windows game, its zip and its installer, tested under Wine;
+# and the core's and frontend's tests once more in build-web-tests/, built with emscripten for the
+# browser and run under Node.
 # Each build folder gets the options these builds need, whatever the play command or a packager
 # left in it. clang-tidy runs between the second build and its tests. Anything that fails stops the
 # run with a non-zero exit, and so does a build without tests, an end-to-end or package test that
@@ -67,6 +69,12 @@ run_tests() {
 # The compilers by their full paths, as CMake keeps them in its cache.
 build "$root/build" -DCMAKE_CXX_COMPILER="$(command -v g++)" -DTORNELA_SANITIZE=OFF -DTORNELA_FUZZ=OFF
 run_tests "$root/build"
+
+# The browser's standard library is emscripten's libc++, not the libstdc++ of the builds above. Its
+# toolchain runs the tests under Node; its own JavaScript tools need Debian's Node modules.
+NODE_PATH=/usr/share/nodejs build "$root/build-web-tests" \
+    -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
+run_tests "$root/build-web-tests"
 
 build "$root/build-asan" -DCMAKE_CXX_COMPILER="$(command -v clang++)" -DTORNELA_SANITIZE=ON -DTORNELA_FUZZ=ON
 # The game for Windows, cross-built; its tests run last, under Wine.
