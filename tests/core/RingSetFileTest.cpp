@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"LinkToEndlessDevice", LinkToEndlessDevice, kNotARegularFile},
                       RefusalCase{"LinkToRandomDevice", LinkToRandomDevice, kNotARegularFile},
                       RefusalCase{"LinkToDirectory", LinkToDirectory, std::errc::is_a_directory},
-                      RefusalCase{"DanglingLink", DanglingLink, OwnReason(RingSetErrc::LinkLeadsNowhere)},
+                      RefusalCase{"DanglingLink", DanglingLink, RingSetErrc::LinkLeadsNowhere},
                       RefusalCase{"LinkLoop", LinkLoop, std::errc::too_many_symbolic_link_levels},
                       RefusalCase{"LinkToLongName", LinkToLongName, std::errc::filename_too_long},
                       RefusalCase{"JustPastTheLimit", JustPastTheLimit, kPastByteLimit},
@@ -150,7 +150,7 @@ TEST_F(RingSetFileTest, UnreadableFileIsRefusedForWantOfPermission) {
     }
     const fs::path file = scratch.Write("pr.ini", kRedBytes);
     fs::permissions(file, fs::perms::none);
-    EXPECT_EQ(RefusalOf(file), std::errc::permission_denied);
+    EXPECT_EQ(RefusalOf(file), Reason(std::errc::permission_denied));
 }
 
 // Every descriptor the process may have already in use, as in a game that leaks them.
@@ -167,11 +167,11 @@ TEST_F(RingSetFileTest, TooManyOpenFilesIsReported) {
         taken.push_back(descriptor);
         ASSERT_LT(taken.size(), limit.rlim_cur) << "descriptors past the limit";
     }
-    const std::error_code reason = RefusalOf(file);
+    const Reason reason = RefusalOf(file);
     for (const int descriptor : taken) {
         ::close(descriptor);
     }
-    EXPECT_EQ(reason, std::errc::too_many_files_open);
+    EXPECT_EQ(reason, Reason(std::errc::too_many_files_open));
 }
 
 // A regular file whose reading fails: the process's own memory at address 0 is never mapped.
@@ -180,7 +180,7 @@ TEST(RingSetFile, ReadFailureIsReported) {
     if (!fs::is_regular_file(memory)) {
         GTEST_SKIP() << memory << " is not a regular file here";
     }
-    EXPECT_EQ(RefusalOf(memory), std::errc::io_error);
+    EXPECT_EQ(RefusalOf(memory), Reason(std::errc::io_error));
 }
 
 TEST(RingSetFile, OwnReasonsHaveAReadableMessage) {
