@@ -19,6 +19,8 @@ struct TwipBox {
     int top;
     int width;
     int height;
+
+    bool operator==(const TwipBox&) const = default;
 };
 
 /// A rectangle in pixels, laid out as TwipBox.

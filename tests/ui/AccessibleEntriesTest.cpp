@@ -16,6 +16,7 @@ using tornela::test::Drag;
 using tornela::test::kFiveRings;
 using tornela::test::LoadedWindow;
 using tornela::test::MoveLog;
+using tornela::test::Utf8;
 
 class AccessibleEntriesTest : public QObject {
     Q_OBJECT
@@ -31,12 +32,12 @@ void AccessibleEntriesTest::aMoveLetsGoOfTheEntriesRead() {
     struct LoggedDrag {
         const char* from;
         const char* over;
-        QString entry;
+        Utf8 entry;
     };
     const std::array<LoggedDrag, 3> drags{{
-        {"Peg_0", "Peg_2", QStringLiteral("01. Гл[1] - 3")},
-        {"Peg_0", "Peg_1", QStringLiteral("02. Зл[1] - 2")},
-        {"Peg_2", "Peg_1", QStringLiteral("03. Гл[3] - 2")},
+        {"Peg_0", "Peg_2", Utf8("01. Гл[1] - 3")},
+        {"Peg_0", "Peg_1", Utf8("02. Зл[1] - 2")},
+        {"Peg_2", "Peg_1", Utf8("03. Гл[3] - 2")},
     }};
 
     for (int move = 0; move < static_cast<int>(drags.size()); ++move) {
