@@ -123,7 +123,7 @@ TEST(WindowLayout, EveryElementStandsWhereTheGameWasDesigned) {
         const auto element =
             std::find_if(elements.begin(), elements.end(),
                          [&name](const LaidOutElement& candidate) { return candidate.name == name; });
-        ASSERT_NE(element, elements.end()) << name << " is not laid out";
+        ASSERT_TRUE(element != elements.end()) << name << " is not laid out";
         EXPECT_EQ(element->box, designed) << name;
     }
 }
