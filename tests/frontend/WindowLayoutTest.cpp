@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstddef>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -117,14 +117,15 @@ RingPlaces FullStackOn(PlatformIndex platform) {
 TEST(WindowLayout, EveryElementStandsWhereTheGameWasDesigned) {
     EXPECT_EQ(layout::kClientWidth, kDesignedClientWidth);
     EXPECT_EQ(layout::kClientHeight, kDesignedClientHeight);
-    const std::vector<LaidOutElement> elements = LayoutElements();
-    EXPECT_EQ(elements.size(), kDesignedPlaces.size());
+    std::map<std::string, TwipBox> laidOut;
+    for (const LaidOutElement& element : LayoutElements()) {
+        EXPECT_TRUE(laidOut.emplace(element.name, element.box).second)
+            << element.name << " is laid out twice";
+    }
+    EXPECT_EQ(laidOut.size(), kDesignedPlaces.size());
     for (const auto& [name, designed] : kDesignedPlaces) {
-        const auto element =
-            std::find_if(elements.begin(), elements.end(),
-                         [&name](const LaidOutElement& candidate) { return candidate.name == name; });
-        ASSERT_TRUE(element != elements.end()) << name << " is not laid out";
-        EXPECT_EQ(element->box, designed) << name;
+        ASSERT_EQ(laidOut.count(name), 1U) << name << " is not laid out";
+        EXPECT_EQ(laidOut.at(name), designed) << name;
     }
 }
 
