@@ -7,6 +7,7 @@
 
 #include "Board.h"
 #include "BoardInvariants.h"
+#include "BoardPrinter.h"
 #include "NumberedRings.h"
 
 namespace tornela {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Board.h"
+#include "BoardPrinter.h"
 #include "NumberedRings.h"
 
 namespace tornela {

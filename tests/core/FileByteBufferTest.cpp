@@ -10,10 +10,13 @@
 #include <system_error>
 
 #include "FileByteBuffer.h"
+#include "ReaderReason.h"
 #include "RingSet.h"
 
 namespace tornela {
 namespace {
+
+using test::Reason;
 
 // A non-blocking pipe stands for files whose size the system does not know: its bytes can only be
 // counted, and an empty one whose writer stays open never ends.
@@ -56,19 +59,19 @@ TEST_F(FileByteBufferTest, RefusesBytesPastTheLimit) {
     Write("123456");
     CloseWriter();
     EXPECT_EQ(ReadAll(), "");
-    EXPECT_EQ(buffer->ReadError(), make_error_code(RingSetErrc::PastByteLimit));
+    EXPECT_EQ(Reason(buffer->ReadError()), Reason(RingSetErrc::PastByteLimit));
 }
 
 TEST_F(FileByteBufferTest, StopsWhereReadingWouldWait) {
     Write("12");
     EXPECT_EQ(ReadAll(), "12");
-    EXPECT_EQ(buffer->ReadError(), make_error_code(RingSetErrc::ReadWouldBlock));
+    EXPECT_EQ(Reason(buffer->ReadError()), Reason(RingSetErrc::ReadWouldBlock));
 }
 
 TEST_F(FileByteBufferTest, KeepsTheSystemsReasonForAFailedRead) {
     buffer.emplace(-1, kLimit);
     EXPECT_EQ(buffer->sgetc(), std::char_traits<char>::eof());
-    EXPECT_EQ(buffer->ReadError(), std::errc::bad_file_descriptor);
+    EXPECT_EQ(Reason(buffer->ReadError()), Reason(std::errc::bad_file_descriptor));
 }
 
 }  // namespace

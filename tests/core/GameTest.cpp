@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "BoardPrinter.h"
 #include "Game.h"
 #include "NumberedRings.h"
 

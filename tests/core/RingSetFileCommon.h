@@ -13,6 +13,7 @@
 #include <string>
 #include <system_error>
 
+#include "ReaderReason.h"
 #include "RingSet.h"
 #include "ScratchDirectory.h"
 
@@ -23,18 +24,15 @@ namespace tornela::test {
 void ExpectReadsPrIniInWorkingFolder(const std::filesystem::path& expected);
 
 /// The reason LoadRingSet gave for refusing a file, after checking that it names the file in full.
-std::error_code RefusalOf(const std::filesystem::path& file);
+Reason RefusalOf(const std::filesystem::path& file);
 
-[[nodiscard]] inline std::error_condition OwnReason(RingSetErrc reason) {
-    return make_error_code(reason).default_error_condition();
-}
-inline const std::error_condition kNotARegularFile = OwnReason(RingSetErrc::NotARegularFile);
-inline const std::error_condition kPastByteLimit = OwnReason(RingSetErrc::PastByteLimit);
+inline const Reason kNotARegularFile = RingSetErrc::NotARegularFile;
+inline const Reason kPastByteLimit = RingSetErrc::PastByteLimit;
 
 struct RefusalCase {
     std::string name;
     std::filesystem::path (*make)(const ScratchDirectory&);
-    std::error_condition reason;
+    Reason reason;
 };
 
 inline void PrintTo(const RefusalCase& refusal, std::ostream* out) { *out << refusal.name; }

@@ -18,13 +18,13 @@ void ExpectReadsPrIniInWorkingFolder(const fs::path& expected) {
         FAIL() << "a missing pr.ini was loaded";
     } catch (const RingSetFileError& error) {
         EXPECT_EQ(error.Path(), expected);
-        EXPECT_EQ(error.Reason(), std::errc::no_such_file_or_directory);
+        EXPECT_EQ(Reason(error.Reason()), Reason(std::errc::no_such_file_or_directory));
     }
     std::ofstream("pr.ini", std::ios::binary) << kRedBytes << "\r\n" << kOrangeBytes;
     EXPECT_EQ(CodesOf(LoadRingSet()), (std::vector<std::string>{"Кр", "Ор"}));
 }
 
-std::error_code RefusalOf(const fs::path& file) {
+Reason RefusalOf(const fs::path& file) {
     try {
         static_cast<void>(LoadRingSet(file));
     } catch (const RingSetFileError& error) {
@@ -32,7 +32,7 @@ std::error_code RefusalOf(const fs::path& file) {
         return error.Reason();
     }
     ADD_FAILURE() << file << " was loaded";
-    return {};
+    return std::error_code();
 }
 
 // Anything but a regular file within the byte limit is refused before a byte of it is read: a pipe

@@ -7,6 +7,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -130,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"LinkToEndlessDevice", LinkToEndlessDevice, kNotARegularFile},
                       RefusalCase{"LinkToRandomDevice", LinkToRandomDevice, kNotARegularFile},
                       RefusalCase{"LinkToDirectory", LinkToDirectory, std::errc::is_a_directory},
-                      RefusalCase{"DanglingLink", DanglingLink, OwnReason(RingSetErrc::LinkLeadsNowhere)},
+                      RefusalCase{"DanglingLink", DanglingLink, RingSetErrc::LinkLeadsNowhere},
                       RefusalCase{"LinkLoop", LinkLoop, std::errc::too_many_symbolic_link_levels},
                       RefusalCase{"LinkToLongName", LinkToLongName, std::errc::filename_too_long},
                       RefusalCase{"JustPastTheLimit", JustPastTheLimit, kPastByteLimit},
@@ -144,13 +145,51 @@ TEST_F(RingSetFileTest, LoadsAFileThatEndsExactlyAtTheLimit) {
     EXPECT_EQ(CodesOf(LoadRingSet(file)), std::vector<std::string>{"Кр"});
 }
 
-TEST_F(RingSetFileTest, UnreadableFileIsRefusedForWantOfPermission) {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "root may read any file";
+// Root reads any file whatever its permissions, so a test run as root, as on a build server, reads
+// as the unprivileged user nobody while this lives: only the effective ids change, and the saved
+// ones, still root's, let the process take root's rights back afterwards.
+class UnprivilegedScope {
+public:
+    static constexpr uid_t kNobody = 65534;
+
+    UnprivilegedScope() {
+        if (!asRoot_) {
+            return;
+        }
+        if (::setresgid(-1, kNobody, -1) != 0 || ::setresuid(-1, kNobody, -1) != 0) {
+            failure_ = std::error_code(errno, std::system_category());
+        }
     }
+    UnprivilegedScope(const UnprivilegedScope&) = delete;
+    UnprivilegedScope& operator=(const UnprivilegedScope&) = delete;
+    UnprivilegedScope(UnprivilegedScope&&) = delete;
+    UnprivilegedScope& operator=(UnprivilegedScope&&) = delete;
+
+    // The user first: only as root again may the process change its group.
+    ~UnprivilegedScope() {
+        if (asRoot_ && (::setresuid(-1, 0, -1) != 0 || ::setresgid(-1, group_, -1) != 0)) {
+            std::abort();  // the tests after this one would run without root's rights
+        }
+    }
+
+    /// Why root's rights could not be given up, as where the system knows no other user.
+    [[nodiscard]] const std::error_code& Failure() const noexcept { return failure_; }
+
+private:
+    bool asRoot_ = ::geteuid() == 0;
+    gid_t group_ = ::getegid();
+    std::error_code failure_;
+};
+
+TEST_F(RingSetFileTest, UnreadableFileIsRefusedForWantOfPermission) {
     const fs::path file = scratch.Write("pr.ini", kRedBytes);
     fs::permissions(file, fs::perms::none);
-    EXPECT_EQ(RefusalOf(file), std::errc::permission_denied);
+    const UnprivilegedScope unprivileged;
+    if (unprivileged.Failure()) {
+        GTEST_SKIP() << "running as root, which may read any file, and unable to become user "
+                     << UnprivilegedScope::kNobody << ": " << unprivileged.Failure().message();
+    }
+    EXPECT_EQ(RefusalOf(file), Reason(std::errc::permission_denied));
 }
 
 // Every descriptor the process may have already in use, as in a game that leaks them.
@@ -167,11 +206,11 @@ TEST_F(RingSetFileTest, TooManyOpenFilesIsReported) {
         taken.push_back(descriptor);
         ASSERT_LT(taken.size(), limit.rlim_cur) << "descriptors past the limit";
     }
-    const std::error_code reason = RefusalOf(file);
+    const Reason reason = RefusalOf(file);
     for (const int descriptor : taken) {
         ::close(descriptor);
     }
-    EXPECT_EQ(reason, std::errc::too_many_files_open);
+    EXPECT_EQ(reason, Reason(std::errc::too_many_files_open));
 }
 
 // A regular file whose reading fails: the process's own memory at address 0 is never mapped.
@@ -180,7 +219,7 @@ TEST(RingSetFile, ReadFailureIsReported) {
     if (!fs::is_regular_file(memory)) {
         GTEST_SKIP() << memory << " is not a regular file here";
     }
-    EXPECT_EQ(RefusalOf(memory), std::errc::io_error);
+    EXPECT_EQ(RefusalOf(memory), Reason(std::errc::io_error));
 }
 
 TEST(RingSetFile, OwnReasonsHaveAReadableMessage) {

@@ -82,7 +82,7 @@ TEST(RingSetFile, FileHeldShutByAnotherProgramIsRefusedAsInUse) {
     const fs::path file = scratch.Write("pr.ini", kRedBytes);
     const Handle holder(
         CreateFileW(file.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    EXPECT_EQ(RefusalOf(file), std::errc::device_or_resource_busy);
+    EXPECT_EQ(RefusalOf(file), Reason(std::errc::device_or_resource_busy));
 }
 
 TEST(RingSetFile, LoadsAFileThatEndsExactlyAtTheLimitAndOneAnEditorHoldsOpen) {

@@ -14,7 +14,7 @@
 namespace tornela {
 namespace {
 
-TEST(Messages, TaskAndHintNameTheRingCountAndBreakLinesWithALoneCarriageReturn) {
+TEST(Messages, TheGamesThreeTextsInFullWithALoneCarriageReturnForEachLineBreak) {
     EXPECT_EQ(message::TaskText(5),
               "Как можно за меньшее число перетаски-\rваний переложите торнелу из 5 колец\r"
               "с первой площадки на третью.");
@@ -23,7 +23,8 @@ TEST(Messages, TaskAndHintNameTheRingCountAndBreakLinesWithALoneCarriageReturn) 
               "Необходимо, как можно за\rменьшее число ходов, сложить кольца на 3-й площадке,\r"
               "перетаскивая их мышью.\r(По правилам на меньшее кольцо нельзя класть кольцо\r"
               "большего диаметра.)");
-    EXPECT_TRUE(message::AboutText().starts_with("Программа \"Торнела\".\r\r"));
+    EXPECT_EQ(message::AboutText(),
+              "Программа \"Торнела\".\r\rСделана командой разработчиков игры «Торнела».\rИнтернет, 2026 г.");
 }
 
 struct ReasonCase {

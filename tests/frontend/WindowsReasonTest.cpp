@@ -8,10 +8,13 @@
 #include <string>
 
 #include "Messages.h"
+#include "ReaderReason.h"
 #include "WindowsError.h"
 
 namespace tornela {
 namespace {
+
+using test::Reason;
 
 struct WindowsReasonCase {
     DWORD code;
@@ -55,9 +58,9 @@ TEST(WindowsReasons, OthersKeepTheSystemsOwnTextOnOneLine) {
 
 TEST(WindowsReasons, AFailureThatSetNoErrorIsAnInputOutputError) {
     SetLastError(ERROR_SUCCESS);
-    EXPECT_EQ(LastWindowsError(), std::errc::io_error);
+    EXPECT_EQ(Reason(LastWindowsError()), Reason(std::errc::io_error));
     SetLastError(ERROR_ACCESS_DENIED);
-    EXPECT_EQ(LastWindowsError(), WindowsError(ERROR_ACCESS_DENIED));
+    EXPECT_EQ(Reason(LastWindowsError()), Reason(WindowsError(ERROR_ACCESS_DENIED)));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "DisplayChoice.h"
 #include "EnvironmentScope.h"
 #include "ScratchDirectory.h"
+#include "WaylandPlanPrinter.h"
 
 namespace tornela::platform {
 namespace {

@@ -19,6 +19,7 @@ using tornela::test::Drag;
 using tornela::test::kFiveRings;
 using tornela::test::LoadedWindow;
 using tornela::test::MoveLog;
+using tornela::test::Utf8;
 
 namespace {
 
@@ -89,14 +90,14 @@ void AccessibilityTest::screenReaderIsToldOfEveryNewEntry() {
         QVERIFY2(told != events_.end(), qPrintable(QStringLiteral("no event for entry %1").arg(move + 1)));
         QCOMPARE(entries->rowCount(), move + 1);
         const QString text = entries->index(move, 0).data().toString();
-        QCOMPARE(told->name, text);
+        QCOMPARE(told->name, Utf8(text));
         QVERIFY(told->selected);
         named.push_back(told->id);
 
         // The reader asks for the text after the move, when it gets to the event.
         QAccessibleInterface* log = QAccessible::queryAccessibleInterface(Element(game, "List1"));
         QCOMPARE(log->childCount(), move + 1);
-        QCOMPARE(log->child(move)->text(QAccessible::Name), text);
+        QCOMPARE(log->child(move)->text(QAccessible::Name), Utf8(text));
         QVERIFY(log->child(move)->state().selected);
     }
     // Each move lets go of what the entries before it were given; the last one's stays while it

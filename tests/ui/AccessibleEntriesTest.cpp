@@ -7,7 +7,6 @@
 #include <QListView>
 #include <QTest>
 #include <array>
-#include <utility>
 #include <vector>
 
 #include "SampleRingSets.h"
@@ -17,6 +16,7 @@ using tornela::test::Drag;
 using tornela::test::kFiveRings;
 using tornela::test::LoadedWindow;
 using tornela::test::MoveLog;
+using tornela::test::Utf8;
 
 class AccessibleEntriesTest : public QObject {
     Q_OBJECT
@@ -29,8 +29,16 @@ void AccessibleEntriesTest::aMoveLetsGoOfTheEntriesRead() {
     LoadedWindow game(kFiveRings);
     QListView* list = MoveLog(game.Window());
     auto peg = [&](const char* name) { return game.Window().findChild<QWidget*>(name); };
-    const std::array<std::pair<const char*, const char*>, 3> drags{
-        {{"Peg_0", "Peg_2"}, {"Peg_0", "Peg_1"}, {"Peg_2", "Peg_1"}}};
+    struct LoggedDrag {
+        const char* from;
+        const char* over;
+        Utf8 entry;
+    };
+    const std::array<LoggedDrag, 3> drags{{
+        {"Peg_0", "Peg_2", Utf8("01. Гл[1] - 3")},
+        {"Peg_0", "Peg_1", Utf8("02. Зл[1] - 2")},
+        {"Peg_2", "Peg_1", Utf8("03. Гл[3] - 2")},
+    }};
 
     for (int move = 0; move < static_cast<int>(drags.size()); ++move) {
         QAccessibleInterface* log = QAccessible::queryAccessibleInterface(list);
@@ -42,7 +50,7 @@ void AccessibleEntriesTest::aMoveLetsGoOfTheEntriesRead() {
         }
         QCOMPARE(static_cast<int>(read.size()), move);
 
-        Drag(peg(drags.at(move).first), peg(drags.at(move).second));
+        Drag(peg(drags.at(move).from), peg(drags.at(move).over));
         QCOMPARE(list->model()->rowCount(), move + 1);
         for (std::size_t entry = 0; entry < read.size(); ++entry) {
             QVERIFY2(
@@ -53,7 +61,7 @@ void AccessibleEntriesTest::aMoveLetsGoOfTheEntriesRead() {
         // What was let go of is made again when asked for, with the entry's text.
         QAccessibleInterface* newest = QAccessible::queryAccessibleInterface(list)->child(move);
         QVERIFY(newest != nullptr);
-        QCOMPARE(newest->text(QAccessible::Name), list->model()->index(move, 0).data().toString());
+        QCOMPARE(newest->text(QAccessible::Name), drags.at(move).entry);
     }
 }
 

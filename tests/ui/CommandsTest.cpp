@@ -18,6 +18,7 @@
 using tornela::TornelaWindow;
 using tornela::test::kFiveRings;
 using tornela::test::LoadedWindow;
+using tornela::test::Utf8;
 
 namespace {
 
@@ -62,21 +63,21 @@ void CommandsTest::clockCountsOnPastSixteenBits() {
     LoadedWindow game(kFiveRings);
     QVERIFY(ClockLabel(game).isEmpty());
     Tick(game, 1);
-    QCOMPARE(ClockLabel(game), QStringLiteral("0 ч. 00 мин. 00 с."));
+    QCOMPARE(ClockLabel(game), Utf8("0 ч. 00 мин. 00 с."));
     Tick(game, 60);
-    QCOMPARE(ClockLabel(game), QStringLiteral("0 ч. 01 мин. 00 с."));
+    QCOMPARE(ClockLabel(game), Utf8("0 ч. 01 мин. 00 с."));
     Tick(game, 32767 - 61);
-    QCOMPARE(ClockLabel(game), QStringLiteral("9 ч. 06 мин. 06 с."));
+    QCOMPARE(ClockLabel(game), Utf8("9 ч. 06 мин. 06 с."));
     Tick(game, 2);
-    QCOMPARE(ClockLabel(game), QStringLiteral("9 ч. 06 мин. 08 с."));
+    QCOMPARE(ClockLabel(game), Utf8("9 ч. 06 мин. 08 с."));
     QCOMPARE(game.Window().CurrentGame().Ticks(), 32769);
 }
 
 void CommandsTest::startUpShowsTheTaskBeforeTheWindowAndResetsTheClock() {
     LoadedWindow game(kFiveRings);
     QCOMPARE(game.Messages().size(), 1U);
-    QCOMPARE(game.Messages()[0].caption, QStringLiteral("Задание"));
-    QCOMPARE(game.Messages()[0].text, kTaskFor5);
+    QCOMPARE(game.Messages()[0].caption, Utf8("Задание"));
+    QCOMPARE(game.Messages()[0].text, Utf8(kTaskFor5));
     QVERIFY(!game.Messages()[0].windowVisible);
     QCOMPARE(game.Window().CurrentGame().Ticks(), 0);
     QVERIFY(game.Window().isVisible());
@@ -85,11 +86,11 @@ void CommandsTest::startUpShowsTheTaskBeforeTheWindowAndResetsTheClock() {
 void CommandsTest::taskAndHintNameTheRingCount() {
     LoadedWindow game("");
     QCOMPARE(game.Messages().at(0).text,
-             QStringLiteral("Как можно за меньшее число перетаски-\rваний переложите торнелу из 0 колец\r"
-                            "с первой площадки на третью."));
+             Utf8("Как можно за меньшее число перетаски-\rваний переложите торнелу из 0 колец\r"
+                  "с первой площадки на третью."));
     Click(game, "CmdRefer");
-    QCOMPARE(game.Messages().at(1).caption, QStringLiteral("Подсказка"));
-    QCOMPARE(game.Messages().at(1).text, kHintFor0);
+    QCOMPARE(game.Messages().at(1).caption, Utf8("Подсказка"));
+    QCOMPARE(game.Messages().at(1).text, Utf8(kHintFor0));
 }
 
 void CommandsTest::startOverInTheMiddleOfAGame() {
@@ -111,8 +112,8 @@ void CommandsTest::startOverInTheMiddleOfAGame() {
     };
     Click(game, "CmdNew");
     QVERIFY(checkedDuringTask);
-    QCOMPARE(game.Messages().back().caption, QStringLiteral("Задание"));
-    QCOMPARE(game.Messages().back().text, kTaskFor5);
+    QCOMPARE(game.Messages().back().caption, Utf8("Задание"));
+    QCOMPARE(game.Messages().back().text, Utf8(kTaskFor5));
     QCOMPARE(window.CurrentGame().Ticks(), 0);
     QCOMPARE(window.CurrentGame().GameBoard().MoveCount, 0);
     QCOMPARE(window.CurrentGame().GameBoard().PlatformCount[0], 5);
@@ -130,10 +131,10 @@ void CommandsTest::hintAndAboutChangeNothing() {
 
     QCOMPARE(game.Messages().size(), 3U);
     QVERIFY(game.Messages().at(1).text.contains(QStringLiteral("из 5 колец")));
-    QCOMPARE(game.Messages().at(2).caption, QStringLiteral("О программе"));
+    QCOMPARE(game.Messages().at(2).caption, Utf8("О программе"));
     const QStringList aboutLines = game.Messages().at(2).text.split(QChar(u'\r'));
     QCOMPARE(aboutLines.size(), 4);
-    QCOMPARE(aboutLines.at(0), QStringLiteral("Программа \"Торнела\"."));
+    QCOMPARE(aboutLines.at(0), Utf8("Программа \"Торнела\"."));
     QVERIFY(aboutLines.at(1).isEmpty());
     QVERIFY(!aboutLines.at(2).isEmpty() && !aboutLines.at(3).isEmpty());
     QVERIFY(window.CurrentGame().GameBoard().Occupied == board.Occupied);
@@ -172,7 +173,7 @@ void CommandsTest::timerKeepsTickingWhileARealBoxIsOpen() {
     window.Load(ringSet.Path());
     watcher.stop();
 
-    QCOMPARE(caption, QStringLiteral("Задание"));
+    QCOMPARE(caption, Utf8("Задание"));
     QCOMPARE(text.split(QChar(u'\n')), kTaskFor5.split(QChar(u'\r')));
     QCOMPARE(clockWhileOpen, (QStringList{"", "0 ч. 00 мин. 00 с.", "0 ч. 00 мин. 01 с."}));
     QCOMPARE(window.CurrentGame().Ticks(), 0);

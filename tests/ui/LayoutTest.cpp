@@ -1,60 +1,64 @@
 // SPDX-License-Identifier: MIT
-// Where the elements stand and how they look when the window is created.
+// Where the elements stand and how they look when the window is created: each where the shared
+// layout puts it, in pixels, as the toolkit-free tests of the layout check it in twips.
 
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
+#include <memory>
 
+#include "LayoutElements.h"
 #include "PictureBox.h"
+#include "TestSupport.h"
 #include "TornelaWindow.h"
 #include "Twips.h"
+#include "WindowLayout.h"
 
 using tornela::PictureBox;
 using tornela::TornelaWindow;
+using tornela::test::Pixels;
+using tornela::test::Utf8;
+
+namespace {
+
+const QSize kClientSize =
+    Pixels({0, 0, tornela::layout::kClientWidth, tornela::layout::kClientHeight}).size();
+
+}  // namespace
 
 class LayoutTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void elementsStandWhereTheTwipsSay_data();
-    void elementsStandWhereTheTwipsSay();
+    void initTestCase();
+    void elementsStandWhereTheLayoutSays_data();
+    void elementsStandWhereTheLayoutSays();
     void clientAreaIsFixedAndSpringsBack();
     void stackingPutsRingsOverPegsOverBaseAreas();
     void colours();
     void captionsFitTheirElements();
+
+private:
+    std::unique_ptr<TornelaWindow> created_;
 };
 
-void LayoutTest::elementsStandWhereTheTwipsSay_data() {
+void LayoutTest::initTestCase() { created_ = std::make_unique<TornelaWindow>(); }
+
+void LayoutTest::elementsStandWhereTheLayoutSays_data() {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("twips");
-    const QList<std::pair<QString, QRect>> rows{
-        {"lblTime", {6240, 180, 2052, 312}},   {"List1", {6240, 600, 2040, 4128}},
-        {"CmdNew", {8400, 240, 1400, 615}},    {"CmdRefer", {8400, 3120, 1400, 495}},
-        {"CmdAbout", {8400, 3800, 1400, 495}}, {"CmdEnd", {8400, 4400, 1400, 495}},
-        {"Stolva_0", {200, 200, 1750, 4300}},  {"Stolva_2", {4200, 200, 1750, 4300}},
-        {"Peg_1", {2950, 300, 250, 4200}},     {"Label_0", {240, 4700, 1665, 200}},
-        {"Label_2", {4320, 4700, 1665, 200}},  {"Ring1_0", {200, 4100, 1750, 400}},
-        {"Ring3_1", {2300, 3300, 1550, 400}},  {"Ring7_2", {4500, 1700, 1150, 400}},
-        {"Ring10_2", {4650, 500, 850, 400}},   {"Ring_1", {8400, 2760, 1400, 200}},
-        {"Ring_6", {8600, 1785, 1000, 200}},   {"Ring_10", {8760, 1005, 680, 200}},
-    };
-    for (const auto& [name, twips] : rows) {
-        QTest::newRow(qPrintable(name)) << name << twips;
+    QTest::addColumn<QRect>("expected");
+    for (const tornela::test::LaidOutElement& element : tornela::test::LayoutElements()) {
+        QTest::newRow(element.name.c_str()) << QString::fromStdString(element.name) << Pixels(element.box);
     }
 }
 
-void LayoutTest::elementsStandWhereTheTwipsSay() {
+void LayoutTest::elementsStandWhereTheLayoutSays() {
     QFETCH(QString, name);
-    QFETCH(QRect, twips);
-    TornelaWindow window;
-    const auto* element = window.findChild<QWidget*>(name);
+    QFETCH(QRect, expected);
+    const auto* element = created_->findChild<QWidget*>(name);
     QVERIFY2(element != nullptr, qPrintable(name));
-    // Each edge rounded to the nearest pixel on its own, as the window places them.
-    const auto px = [](int value) { return static_cast<int>(std::lround(value / 15.0)); };
-    const QRect expected(QPoint(px(twips.left()), px(twips.top())),
-                         QPoint(px(twips.left() + twips.width()) - 1, px(twips.top() + twips.height()) - 1));
     QCOMPARE(element->geometry(), expected);
 }
 
@@ -62,13 +66,13 @@ void LayoutTest::clientAreaIsFixedAndSpringsBack() {
     TornelaWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(window.size(), QSize(667, 342));
+    QCOMPARE(window.size(), kClientSize);
     window.resize(900, 600);
-    QCOMPARE(window.size(), QSize(667, 342));
+    QCOMPARE(window.size(), kClientSize);
     // As a resize from outside arrives where no window manager holds the size.
     window.windowHandle()->resize(900, 600);
-    QCOMPARE(window.size(), QSize(667, 342));
-    QTRY_COMPARE(window.windowHandle()->size(), QSize(667, 342));
+    QCOMPARE(window.size(), kClientSize);
+    QTRY_COMPARE(window.windowHandle()->size(), kClientSize);
     // Only with its limits let go does the window keep another size.
     window.setMinimumSize(0, 0);
     window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -77,8 +81,8 @@ void LayoutTest::clientAreaIsFixedAndSpringsBack() {
 
     QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(!(window.windowFlags() & Qt::WindowMinimizeButtonHint));
-    QCOMPARE(window.windowTitle(), QStringLiteral("Торнела"));
-    QCOMPARE(window.objectName(), QStringLiteral("frmTornela"));
+    QCOMPARE(window.windowTitle(), Utf8("Торнела"));
+    QCOMPARE(window.objectName(), Utf8("frmTornela"));
     QVERIFY(!window.windowIcon().pixmap(32).isNull());
 }
 
@@ -104,7 +108,7 @@ void LayoutTest::colours() {
     QCOMPARE(background("Ring_1"), window.palette().color(QPalette::Window));
     QCOMPARE(window.findChild<QLabel*>("lblTime")->palette().color(QPalette::Window), QColor(255, 255, 192));
     QCOMPARE(window.findChild<QListView*>("List1")->palette().color(QPalette::Text), QColor(64, 0, 0));
-    QCOMPARE(window.findChild<QLabel*>("Label_1")->text(), QStringLiteral("2"));
+    QCOMPARE(window.findChild<QLabel*>("Label_1")->text(), Utf8("2"));
     QCOMPARE(window.findChild<QLabel*>("Label_2")->palette().color(QPalette::WindowText),
              QColor(128, 0, 128));
     QVERIFY(window.findChild<QLabel*>("lblTime")->text().isEmpty());
@@ -120,7 +124,7 @@ void LayoutTest::captionsFitTheirElements() {
         QVERIFY2(button->rect().adjusted(2, 2, -2, -2).contains(needed), name);
     }
     const auto* newGame = window.findChild<QPushButton*>("CmdNew");
-    QCOMPARE(newGame->text(), QStringLiteral("Начать заново"));
+    QCOMPARE(newGame->text(), Utf8("Начать заново"));
     QVERIFY2(QFontMetrics(newGame->font()).horizontalAdvance(newGame->text()) > newGame->width(),
              "the caption is meant to wrap onto two lines");
     const auto* clock = window.findChild<QLabel*>("lblTime");

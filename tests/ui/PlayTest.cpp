@@ -10,6 +10,7 @@
 #include "PictureBox.h"
 #include "SampleRingSets.h"
 #include "TestSupport.h"
+#include "WindowLayout.h"
 
 using tornela::PictureBox;
 using tornela::test::Drag;
@@ -18,6 +19,7 @@ using tornela::test::kTenRings;
 using tornela::test::LoadedWindow;
 using tornela::test::MoveLog;
 using tornela::test::OnScreen;
+using tornela::test::Utf8;
 
 namespace {
 
@@ -35,10 +37,10 @@ QPair<int, int> TopAndHeight(LoadedWindow& game, int ring, int platform) {
     return {box.top(), box.height()};
 }
 
+/// Top and height in pixels of the ring `fromFloor` rings up a stack, where the shared layout puts it.
 QPair<int, int> StackSlot(int fromFloor) {
-    const int top = static_cast<int>(std::lround((4500 - 400 * fromFloor) / 15.0));
-    const int bottom = static_cast<int>(std::lround((4500 - 400 * (fromFloor - 1)) / 15.0));
-    return {top, bottom - top};
+    const QRect slot = tornela::test::Pixels(tornela::layout::RingBox(1, 0, fromFloor, true));
+    return {slot.top(), slot.height()};
 }
 
 QStringList Entries(LoadedWindow& game) { return tornela::test::Entries(game.Window()); }
@@ -191,8 +193,8 @@ void PlayTest::twelfthMoveIsSelected() {
     const QModelIndex twelfth = list->model()->index(11, 0);
     QCOMPARE(list->currentIndex(), twelfth);
     QCOMPARE(SelectedRows(*list), QList<int>{11});
-    QCOMPARE(twelfth.data().toString(), QStringLiteral("12. Гл[2] - 3"));
-    QCOMPARE(Entries(game).at(8), QStringLiteral("09. Гл[3] - 2"));
+    QCOMPARE(twelfth.data().toString(), Utf8("12. Гл[2] - 3"));
+    QCOMPARE(Entries(game).at(8), Utf8("09. Гл[3] - 2"));
     QVERIFY(list->viewport()->rect().contains(list->visualRect(twelfth)));
 }
 

@@ -9,6 +9,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QTest>
+#include <cstdint>
 #include <random>
 
 #include "BoardInvariants.h"
@@ -65,6 +66,12 @@ void SoakTest::randomPlayKeepsTheBoardSoundAndMemoryFlat() {
     // The exit button would end the run; every other element takes part.
     window.findChild<QPushButton*>("CmdEnd")->hide();
 
+    // The clock counts the ticks since the latest start over, whether the test's own or a random
+    // click's; connected after the window's own handler, this runs after the game has started over.
+    std::int64_t ticksSinceNewGame = 0;
+    QObject::connect(window.findChild<QPushButton*>("CmdNew"), &QPushButton::clicked, &window,
+                     [&ticksSinceNewGame] { ticksSinceNewGame = 0; });
+
     std::mt19937 random(20261212);
     std::uniform_int_distribution<int> x(0, window.width() - 1);
     std::uniform_int_distribution<int> y(0, window.height() - 1);
@@ -89,6 +96,7 @@ void SoakTest::randomPlayKeepsTheBoardSoundAndMemoryFlat() {
         if (press % kPressesPerTick == 0 && ticks < kTicks) {
             window.Tick();
             ++ticks;
+            ++ticksSinceNewGame;
         }
         if (press % 1000 == 0) {
             const tornela::Game& state = window.CurrentGame();
@@ -105,9 +113,11 @@ void SoakTest::randomPlayKeepsTheBoardSoundAndMemoryFlat() {
     while (ticks < kTicks) {
         window.Tick();
         ++ticks;
+        ++ticksSinceNewGame;
     }
     QVERIFY(messagesShown > kPresses / 1000);
-    QVERIFY(window.CurrentGame().Ticks() > 0);
+    QVERIFY(ticksSinceNewGame > 0);
+    QCOMPARE(window.CurrentGame().Ticks(), ticksSinceNewGame);
 
     // AddressSanitizer keeps freed memory in quarantine, so the check means something only without it.
     if (!kAddressSanitizer && residentAfterWarmUp > 0) {

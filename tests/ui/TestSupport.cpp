@@ -53,6 +53,11 @@ QStringList Entries(TornelaWindow& window) {
     return entries;
 }
 
+QRect Pixels(TwipBox box) {
+    const PixelBox pixels = ToPixels(box);
+    return {pixels.left, pixels.top, pixels.width, pixels.height};
+}
+
 QImage OnScreen(const QWidget& widget) {
     const QWindow* surface = widget.window()->windowHandle();
     const QRect area(widget.mapTo(widget.window(), QPoint(0, 0)), widget.size());

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QListView>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -16,6 +17,8 @@
 #include <vector>
 
 #include "TornelaWindow.h"
+#include "Twips.h"
+#include "Utf8Strings.h"
 
 namespace tornela::test {
 
@@ -52,6 +55,10 @@ private:
     std::unique_ptr<TornelaWindow> window_;
     std::vector<ShownMessage> messages_;
 };
+
+/// Where Qt puts a box of the layout: at the layout's own density, each edge rounded to the nearest
+/// pixel on its own.
+QRect Pixels(TwipBox box);
 
 /// The move log of a window, and the entries it shows, the first move's first.
 QListView* MoveLog(TornelaWindow& window);
