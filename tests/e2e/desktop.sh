@@ -180,7 +180,8 @@ e2e_play_on_desktop() {
     e2e_wait_until "$E2E_PATIENCE" desktop_shows "$E2E_TASK_TITLE" || e2e_fail "$compositor: no task box"
     e2e_expect_native "$compositor"
     desktop_expect_ring_count "$E2E_TASK_TITLE"
-    "e2e_${compositor}_screenshot" task-box >/dev/null
+    # The first screenshot also waits for the compositor's screenshots to be there.
+    e2e_wait_until "$E2E_PATIENCE" desktop_shot_shows "$compositor" task-box true || e2e_fail "$compositor took no screenshot"
     e2e_answer_until desktop desktop_shows_only "$E2E_GAME_TITLE" || e2e_fail "$compositor: the task box was not answered"
     desktop_expect_on_screen "$compositor" started desktop_board DESKTOP_STARTED
     read -r desktop_x desktop_y <<<"$(desktop_window_place "$desktop_shot")"

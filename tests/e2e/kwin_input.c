@@ -10,12 +10,15 @@
 
 #include <stdio.h>
 #include <string.h>
+#include <time.h>
 #include <wayland-client.h>
 
 #include "fake-input-client-protocol.h"
 
 /* pointer_motion_absolute came with version 3 and keyboard_key with version 4. */
 #define FAKE_INPUT_VERSION 4
+/* How long KWin may take to announce it on a busy machine, in tenths of a second. */
+#define GLOBAL_WAIT_TENTHS 600
 
 static struct org_kde_kwin_fake_input *fake_input;
 
@@ -64,6 +67,8 @@ static const char *run(const char *command)
 int main(void)
 {
 	struct wl_display *display = wl_display_connect(NULL);
+	const struct timespec tenth_of_a_second = {0, 100000000};
+	int waited;
 	char command[256];
 	const char *failure;
 
@@ -72,10 +77,15 @@ int main(void)
 		return 1;
 	}
 	wl_registry_add_listener(wl_display_get_registry(display), &registry_listener, NULL);
-	wl_display_roundtrip(display);
-	if (fake_input == NULL) {
-		fprintf(stderr, "kwin_input: the compositor offers no fake input of version %d\n", FAKE_INPUT_VERSION);
-		return 1;
+	/* KWin may announce its fake input a moment after its socket takes connections. */
+	for (waited = 0; fake_input == NULL; waited++) {
+		if (wl_display_roundtrip(display) < 0 || waited == GLOBAL_WAIT_TENTHS) {
+			fprintf(stderr, "kwin_input: the compositor offers no fake input of version %d\n",
+				FAKE_INPUT_VERSION);
+			return 1;
+		}
+		if (fake_input == NULL)
+			nanosleep(&tenth_of_a_second, NULL);
 	}
 	/* KWin drops the input of a client that has not told why it wants to give it. */
 	org_kde_kwin_fake_input_authenticate(fake_input, "Tornela end-to-end test", "plays the game");

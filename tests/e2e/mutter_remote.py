@@ -28,12 +28,19 @@ PROPERTIES = "org.freedesktop.DBus.Properties"
 # The cursor drawn into the stream's frames: mutter sends a frame only when something on the
 # screen changes, and a pointer moved by a pixel is such a change.
 CURSOR_EMBEDDED = dbus.UInt32(1)
-# How long a screenshot may take on a busy machine before the command fails.
-SCREENSHOT_SECONDS = 60
+KEY_LEFT_SHIFT = 42
+# How long mutter may take on a busy machine to offer its interfaces or a frame.
+PATIENCE_SECONDS = 60
 
 
 class RemoteDesktop:
     def __init__(self, bus):
+        # Mutter may take its names on the bus a moment after its Wayland socket is there.
+        deadline = time.monotonic() + PATIENCE_SECONDS
+        while not (bus.name_has_owner(REMOTE_DESKTOP) and bus.name_has_owner(SCREEN_CAST)):
+            if time.monotonic() > deadline:
+                raise SystemExit("mutter offers no remote desktop and screen cast on the bus")
+            time.sleep(0.1)
         desktop = dbus.Interface(bus.get_object(REMOTE_DESKTOP, "/org/gnome/Mutter/RemoteDesktop"), REMOTE_DESKTOP)
         session = bus.get_object(REMOTE_DESKTOP, desktop.CreateSession())
         self.input = dbus.Interface(session, REMOTE_DESKTOP + ".Session")
@@ -59,6 +66,9 @@ class RemoteDesktop:
         loop.run()
         parameters = stream.Get(SCREEN_CAST + ".Stream", "Parameters", dbus_interface=PROPERTIES)
         self.width, self.height = (int(value) for value in parameters["size"])
+        # The first key of a remote desktop session reaches no window (mutter 43.8): a Shift key,
+        # harmless wherever it goes, is that first key, so that the test's first Return counts.
+        self.key(KEY_LEFT_SHIFT)
 
     def motion(self, x, y):
         self.input.NotifyPointerMotionAbsolute(self.stream, float(x), float(y))
@@ -77,7 +87,7 @@ class RemoteDesktop:
         corner, away from any window, so that there is a next frame. On a busy machine GStreamer
         now and then fails to connect to PipeWire ("Failed to set pipeline to PAUSED"); it tries
         again."""
-        deadline = time.monotonic() + SCREENSHOT_SECONDS
+        deadline = time.monotonic() + PATIENCE_SECONDS
         while not self.capture(path, deadline):
             print("screenshot: gst-launch-1.0 failed, trying again", file=sys.stderr, flush=True)
             time.sleep(0.5)
@@ -109,12 +119,12 @@ def main():
                 "screenshot": desktop.screenshot}
     print("ready", flush=True)
     for line in sys.stdin:
-        name, *arguments = line.split()
         try:
+            name, *arguments = line.split()
             commands[name](*arguments)
             print("ok", flush=True)
         except Exception as error:  # the test reads the failure and ends with it
-            print(f"{name} failed: {error}", flush=True)
+            print(f"'{line.strip()}' failed: {error!r}", flush=True)
 
 
 if __name__ == "__main__":
