@@ -118,21 +118,21 @@ desktop_board() {
     done
 }
 
-# desktop_changed_region BEFORE SHOT: prints "WIDTH HEIGHT" of the region of the screen where the
-# two screenshots differ, leaving out the game's clock and the corner where the pointer waits.
+# desktop_changed_region BEFORE SHOT: prints "WIDTH HEIGHT LEFT TOP" of the region of the screen
+# where the two screenshots differ, leaving out the game's clock and the corner where the pointer waits.
 # Mutter's background is dithered anew in each frame: a change counts from 5 % of a colour's range.
 desktop_changed_region() {
     local clock_left=$((desktop_x + DESKTOP_CLOCK[0])) clock_top=$((desktop_y + DESKTOP_CLOCK[1]))
     "$E2E_CONVERT" "$1" "$2" -compose difference -composite -threshold 5% -fill black \
         -draw "rectangle $clock_left,$clock_top $((clock_left + DESKTOP_CLOCK[2])),$((clock_top + DESKTOP_CLOCK[3]))" \
         -draw "rectangle $((E2E_WAYLAND_SCREEN_WIDTH - 32)),$((E2E_WAYLAND_SCREEN_HEIGHT - 32)) $E2E_WAYLAND_SCREEN_WIDTH,$E2E_WAYLAND_SCREEN_HEIGHT" \
-        -format '%@' info: 2>/dev/null | sed 's/[x+]/ /g' | cut -d' ' -f1,2
+        -format '%@\n' info: 2>/dev/null | sed 's/[x+]/ /g'
 }
 
 # desktop_box_over BEFORE SHOT: against BEFORE, SHOT shows a box's worth of new pixels.
 desktop_box_over() {
     local width height
-    read -r width height < <(desktop_changed_region "$1" "$2")
+    read -r width height _ < <(desktop_changed_region "$1" "$2")
     ((width >= DESKTOP_BOX_SIZE[0] && height >= DESKTOP_BOX_SIZE[1])) ||
         e2e_fail "$(basename "$2"): no box on the screen (changes over ${width}×$height pixels only)"
 }
@@ -141,7 +141,7 @@ desktop_box_over() {
 desktop_box_gone() {
     local width height
     desktop_board DESKTOP_MOVED "$2"
-    read -r width height < <(desktop_changed_region "$1" "$2")
+    read -r width height _ < <(desktop_changed_region "$1" "$2")
     ((width < DESKTOP_BOX_SIZE[0] || height < DESKTOP_BOX_SIZE[1])) ||
         e2e_fail "$(basename "$2"): a box of ${width}×$height pixels is still on the screen"
 }
@@ -166,7 +166,7 @@ desktop_expect_on_screen() {
 
 # e2e_play_on_desktop COMPOSITOR GAME_BINARY
 e2e_play_on_desktop() {
-    local compositor=$1 before entries
+    local compositor=$1 before entries width height left top
     e2e_require_python_modules gi.repository.Atspi
     # The accessibility bus is started before the game: started on demand while Qt starts, it
     # would come too late, and Qt would keep accessibility off.
@@ -199,9 +199,11 @@ e2e_play_on_desktop() {
     e2e_wait_until "$E2E_PATIENCE" desktop_shows "$E2E_HINT_TITLE" || e2e_fail "$compositor: no hint box"
     desktop_expect_ring_count "$E2E_HINT_TITLE"
     desktop_expect_on_screen "$compositor" hint-box desktop_box_over "$before"
+    read -r width height left top < <(desktop_changed_region "$before" "$desktop_shot")
+    echo "e2e: with the hint box the screen changed over ${width}×$height pixels at $left,$top"
     e2e_answer_until desktop desktop_shows_only "$E2E_GAME_TITLE" || e2e_fail "$compositor: the hint box was not answered"
     desktop_expect_on_screen "$compositor" hint-box-answered desktop_box_gone "$before"
-    echo "e2e: on $compositor the hint box came over the game's window and went"
+    echo "e2e: on $compositor the hint box came in front of the game and went"
 
     desktop_click "${DESKTOP_EXIT[@]}"
     e2e_expect_status "$compositor" 0
