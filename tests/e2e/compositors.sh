@@ -156,13 +156,19 @@ e2e_require_python_modules() {
     done
 }
 
+# The environment of the desktop's programs and the test's helpers: the session's folder as their
+# runtime folder and a home inside it, so that what they keep (settings, caches, the sockets of
+# PipeWire and of the accessibility bus) stays in the work folder. Run them as
+# env "${e2e_session_env[@]}" COMMAND..., whose process is COMMAND's own.
+e2e_session_env=()
+
 # e2e_start_session_bus FOLDER: a D-Bus session bus with its socket in FOLDER, which every process
-# started after it joins. The services it starts on demand (the accessibility bus among them) get
-# FOLDER as their runtime folder and a home inside it, so that nothing is written outside the work
-# folder, and end with it.
+# started after it joins, the game too. The services it starts on demand, the accessibility bus
+# among them, get the session's environment.
 e2e_start_session_bus() {
+    e2e_session_env=(XDG_RUNTIME_DIR="$1" HOME="$1/home")
     mkdir -p "$1/home"
-    XDG_RUNTIME_DIR="$1" HOME="$1/home" dbus-daemon --session --nofork --address="unix:path=$1/bus" \
+    env "${e2e_session_env[@]}" dbus-daemon --session --nofork --address="unix:path=$1/bus" \
         --print-address=3 3>"$1/bus-address" >"$e2e_work/dbus.log" 2>&1 &
     e2e_pids+=($!)
     # The bus prints its address once it takes connections.
@@ -210,19 +216,19 @@ e2e_start_mutter() {
     e2e_start_session_bus "$e2e_mutter_dir"
     local program
     for program in pipewire wireplumber; do
-        XDG_RUNTIME_DIR="$e2e_mutter_dir" HOME="$e2e_mutter_dir/home" "$program" >"$e2e_work/$program.log" 2>&1 &
+        env "${e2e_session_env[@]}" "$program" >"$e2e_work/$program.log" 2>&1 &
         e2e_pids+=($!)
     done
     e2e_wait_until "$E2E_PATIENCE" test -S "$e2e_mutter_dir/pipewire-0" || e2e_fail "pipewire did not start (see pipewire.log)"
-    XDG_RUNTIME_DIR="$e2e_mutter_dir" HOME="$e2e_mutter_dir/home" mutter --headless --wayland --no-x11 \
+    env "${e2e_session_env[@]}" mutter --headless --wayland --no-x11 \
         --wayland-display=wayland-0 --virtual-monitor "${E2E_WAYLAND_SCREEN_WIDTH}x$E2E_WAYLAND_SCREEN_HEIGHT" \
         >"$e2e_work/mutter.log" 2>&1 &
     e2e_pids+=($!)
     # Mutter draws with the software renderer: its socket may take several seconds.
     e2e_wait_until "$E2E_PATIENCE" e2e_socket_ready "$e2e_mutter_dir" >/dev/null || e2e_fail "mutter did not start (see mutter.log)"
     e2e_wayland_socket=$(e2e_socket_ready "$e2e_mutter_dir")
-    XDG_RUNTIME_DIR="$e2e_mutter_dir" e2e_start_input_helper mutter-remote \
-        "$E2E_PYTHON" "$(dirname "${BASH_SOURCE[0]}")/mutter_remote.py"
+    e2e_start_input_helper mutter-remote \
+        env "${e2e_session_env[@]}" "$E2E_PYTHON" "$(dirname "${BASH_SOURCE[0]}")/mutter_remote.py"
 }
 
 # e2e_mutter_screenshot NAME: saves the screen as NAME.png in the work folder and prints its path.
@@ -246,8 +252,8 @@ e2e_start_kwin() {
     mkdir -m 700 "$e2e_kwin_dir"
     cp "$(command -v kwin_wayland)" "$e2e_kwin_dir/kwin_wayland"
     e2e_start_session_bus "$e2e_kwin_dir"
-    XDG_RUNTIME_DIR="$e2e_kwin_dir" HOME="$e2e_kwin_dir/home" KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 \
-        KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 "$e2e_kwin_dir/kwin_wayland" --virtual \
+    KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 \
+        env "${e2e_session_env[@]}" "$e2e_kwin_dir/kwin_wayland" --virtual \
         --width "$E2E_WAYLAND_SCREEN_WIDTH" --height "$E2E_WAYLAND_SCREEN_HEIGHT" --socket wayland-0 \
         --no-lockscreen --no-global-shortcuts --no-kactivities >"$e2e_work/kwin.log" 2>&1 &
     e2e_pids+=($!)
@@ -258,7 +264,8 @@ e2e_start_kwin() {
 
 # e2e_kwin_screenshot NAME: saves the screen as NAME.png in the work folder and prints its path.
 e2e_kwin_screenshot() {
-    "$E2E_PYTHON" "$(dirname "${BASH_SOURCE[0]}")/kwin_screenshot.py" "$e2e_work/$1.png" 2>>"$e2e_work/kwin-screenshot.log" ||
+    env "${e2e_session_env[@]}" "$E2E_PYTHON" "$(dirname "${BASH_SOURCE[0]}")/kwin_screenshot.py" "$e2e_work/$1.png" \
+        2>>"$e2e_work/kwin-screenshot.log" ||
         e2e_fail "KWin took no screenshot (see kwin-screenshot.log)"
     echo "$e2e_work/$1.png"
 }

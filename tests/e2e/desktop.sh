@@ -33,8 +33,8 @@ desktop_shot=""            # the screenshot taken last
 
 # desktop_read QUERY...: the game's windows and texts as accessible.py reads them.
 desktop_read() {
-    timeout 60 "$E2E_PYTHON" "$(dirname "${BASH_SOURCE[0]}")/accessible.py" "$e2e_program_pid" "$@" \
-        2>>"$e2e_work/accessible.log"
+    env "${e2e_session_env[@]}" timeout 60 "$E2E_PYTHON" "$(dirname "${BASH_SOURCE[0]}")/accessible.py" \
+        "$e2e_program_pid" "$@" 2>>"$e2e_work/accessible.log"
 }
 
 desktop_shows() {
