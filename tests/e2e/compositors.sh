@@ -1,7 +1,9 @@
 # SPDX-License-Identifier: MIT
 # Wayland compositors for the end-to-end tests and benchmarks, started headless: sway, which draws
-# the title bars of its windows itself, and weston, which leaves them to its clients. Source it
-# after lib.sh, once e2e_init has run. Every process started here is ended by its PID on exit.
+# the title bars of its windows itself, weston, which leaves them to its clients, and the desktops'
+# own, GNOME's mutter (which leaves them to its clients too) and KDE's KWin (which draws them).
+# Source it after lib.sh, once e2e_init has run. Every process started here is ended by its PID on
+# exit.
 #
 # Clients reach a compositor through the absolute path of its socket in WAYLAND_DISPLAY, so that
 # each keeps a runtime folder of its own.
@@ -151,8 +153,9 @@ readonly E2E_PYTHON=/usr/bin/python3
 e2e_require_python_modules() {
     local module
     for module in "$@"; do
-        "$E2E_PYTHON" -c "import $module" 2>/dev/null ||
-            { echo "e2e SKIPPED: python3 module $module not found (scripts/install-deps.sh test installs it)" >&2; exit "$E2E_SKIPPED"; }
+        "$E2E_PYTHON" -c "import $module" 2>/dev/null && continue
+        echo "e2e SKIPPED: python3 module $module not found (scripts/install-deps.sh test installs it)" >&2
+        exit "$E2E_SKIPPED"
     done
 }
 
@@ -172,7 +175,8 @@ e2e_start_session_bus() {
         --print-address=3 3>"$1/bus-address" >"$e2e_work/dbus.log" 2>&1 &
     e2e_pids+=($!)
     # The bus prints its address once it takes connections.
-    e2e_wait_until "$E2E_PATIENCE" test -s "$1/bus-address" || e2e_fail "the D-Bus session did not start (see dbus.log)"
+    e2e_wait_until "$E2E_PATIENCE" test -s "$1/bus-address" ||
+        e2e_fail "the D-Bus session did not start (see dbus.log)"
     export DBUS_SESSION_BUS_ADDRESS="unix:path=$1/bus"
 }
 
@@ -219,13 +223,15 @@ e2e_start_mutter() {
         env "${e2e_session_env[@]}" "$program" >"$e2e_work/$program.log" 2>&1 &
         e2e_pids+=($!)
     done
-    e2e_wait_until "$E2E_PATIENCE" test -S "$e2e_mutter_dir/pipewire-0" || e2e_fail "pipewire did not start (see pipewire.log)"
+    e2e_wait_until "$E2E_PATIENCE" test -S "$e2e_mutter_dir/pipewire-0" ||
+        e2e_fail "pipewire did not start (see pipewire.log)"
     env "${e2e_session_env[@]}" mutter --headless --wayland --no-x11 \
         --wayland-display=wayland-0 --virtual-monitor "${E2E_WAYLAND_SCREEN_WIDTH}x$E2E_WAYLAND_SCREEN_HEIGHT" \
         >"$e2e_work/mutter.log" 2>&1 &
     e2e_pids+=($!)
     # Mutter draws with the software renderer: its socket may take several seconds.
-    e2e_wait_until "$E2E_PATIENCE" e2e_socket_ready "$e2e_mutter_dir" >/dev/null || e2e_fail "mutter did not start (see mutter.log)"
+    e2e_wait_until "$E2E_PATIENCE" e2e_socket_ready "$e2e_mutter_dir" >/dev/null ||
+        e2e_fail "mutter did not start (see mutter.log)"
     e2e_wayland_socket=$(e2e_socket_ready "$e2e_mutter_dir")
     e2e_start_input_helper mutter-remote \
         env "${e2e_session_env[@]}" "$E2E_PYTHON" "$(dirname "${BASH_SOURCE[0]}")/mutter_remote.py"
@@ -257,15 +263,16 @@ e2e_start_kwin() {
         --width "$E2E_WAYLAND_SCREEN_WIDTH" --height "$E2E_WAYLAND_SCREEN_HEIGHT" --socket wayland-0 \
         --no-lockscreen --no-global-shortcuts --no-kactivities >"$e2e_work/kwin.log" 2>&1 &
     e2e_pids+=($!)
-    e2e_wait_until "$E2E_PATIENCE" e2e_socket_ready "$e2e_kwin_dir" >/dev/null || e2e_fail "KWin did not start (see kwin.log)"
+    e2e_wait_until "$E2E_PATIENCE" e2e_socket_ready "$e2e_kwin_dir" >/dev/null ||
+        e2e_fail "KWin did not start (see kwin.log)"
     e2e_wayland_socket=$(e2e_socket_ready "$e2e_kwin_dir")
     WAYLAND_DISPLAY=$e2e_wayland_socket e2e_start_input_helper kwin-input "$1"
 }
 
 # e2e_kwin_screenshot NAME: saves the screen as NAME.png in the work folder and prints its path.
 e2e_kwin_screenshot() {
-    env "${e2e_session_env[@]}" "$E2E_PYTHON" "$(dirname "${BASH_SOURCE[0]}")/kwin_screenshot.py" "$e2e_work/$1.png" \
-        2>>"$e2e_work/kwin-screenshot.log" ||
+    env "${e2e_session_env[@]}" "$E2E_PYTHON" "$(dirname "${BASH_SOURCE[0]}")/kwin_screenshot.py" \
+        "$e2e_work/$1.png" 2>>"$e2e_work/kwin-screenshot.log" ||
         e2e_fail "KWin took no screenshot (see kwin-screenshot.log)"
     echo "$e2e_work/$1.png"
 }

@@ -123,9 +123,10 @@ desktop_board() {
 # Mutter's background is dithered anew in each frame: a change counts from 5 % of a colour's range.
 desktop_changed_region() {
     local clock_left=$((desktop_x + DESKTOP_CLOCK[0])) clock_top=$((desktop_y + DESKTOP_CLOCK[1]))
+    local width=$E2E_WAYLAND_SCREEN_WIDTH height=$E2E_WAYLAND_SCREEN_HEIGHT
     "$E2E_CONVERT" "$1" "$2" -compose difference -composite -threshold 5% -fill black \
         -draw "rectangle $clock_left,$clock_top $((clock_left + DESKTOP_CLOCK[2])),$((clock_top + DESKTOP_CLOCK[3]))" \
-        -draw "rectangle $((E2E_WAYLAND_SCREEN_WIDTH - 32)),$((E2E_WAYLAND_SCREEN_HEIGHT - 32)) $E2E_WAYLAND_SCREEN_WIDTH,$E2E_WAYLAND_SCREEN_HEIGHT" \
+        -draw "rectangle $((width - 32)),$((height - 32)) $width,$height" \
         -format '%@\n' info: 2>/dev/null | sed 's/[x+]/ /g'
 }
 
