@@ -45,6 +45,11 @@ desktop_shows_only() {
     [[ $(desktop_read windows) == "$1" ]]
 }
 
+# desktop_log_reads ENTRY: the move log holds ENTRY alone, selected.
+desktop_log_reads() {
+    [[ $(desktop_read log) == "$1" && $(desktop_read selected) == 0 ]]
+}
+
 desktop_answer() {
     e2e_input_command "key $DESKTOP_KEY_RETURN"
 }
@@ -167,7 +172,7 @@ desktop_expect_on_screen() {
 
 # e2e_play_on_desktop COMPOSITOR GAME_BINARY
 e2e_play_on_desktop() {
-    local compositor=$1 before entries width height left top
+    local compositor=$1 before width height left top
     e2e_require_python_modules gi.repository.Atspi
     # The accessibility bus is started before the game: started on demand while Qt starts, it
     # would come too late, and Qt would keep accessibility off.
@@ -182,8 +187,10 @@ e2e_play_on_desktop() {
     e2e_expect_native "$compositor"
     desktop_expect_ring_count "$E2E_TASK_TITLE"
     # The first screenshot also waits for the compositor's screenshots to be there.
-    e2e_wait_until "$E2E_PATIENCE" desktop_shot_shows "$compositor" task-box true || e2e_fail "$compositor took no screenshot"
-    e2e_answer_until desktop desktop_shows_only "$E2E_GAME_TITLE" || e2e_fail "$compositor: the task box was not answered"
+    e2e_wait_until "$E2E_PATIENCE" desktop_shot_shows "$compositor" task-box true ||
+        e2e_fail "$compositor took no screenshot"
+    e2e_answer_until desktop desktop_shows_only "$E2E_GAME_TITLE" ||
+        e2e_fail "$compositor: the task box was not answered"
     desktop_expect_on_screen "$compositor" started desktop_board DESKTOP_STARTED
     read -r desktop_x desktop_y <<<"$(desktop_window_place "$desktop_shot")"
     echo "e2e: $compositor placed the game's window at $desktop_x,$desktop_y"
@@ -191,10 +198,9 @@ e2e_play_on_desktop() {
     desktop_drag "${DESKTOP_PEG_1[@]}" "${DESKTOP_BASE_3[@]}"
     desktop_expect_on_screen "$compositor" moved desktop_board DESKTOP_MOVED
     before=$desktop_shot
-    entries=$(desktop_read log)
-    [[ $entries == "$DESKTOP_FIRST_ENTRY" ]] || e2e_fail "$compositor: the move log reads «$entries»"
-    [[ $(desktop_read selected) == 0 ]] || e2e_fail "$compositor: the move log's new entry is not selected"
-    echo "e2e: on $compositor a drag moved a ring, and the move log reads «$entries»"
+    e2e_wait_until "$E2E_PATIENCE" desktop_log_reads "$DESKTOP_FIRST_ENTRY" ||
+        e2e_fail "$compositor: the move log reads «$(desktop_read log)», selected: $(desktop_read selected)"
+    echo "e2e: on $compositor a drag moved a ring, and the move log reads «$DESKTOP_FIRST_ENTRY», selected"
 
     desktop_click "${DESKTOP_HINT[@]}"
     e2e_wait_until "$E2E_PATIENCE" desktop_shows "$E2E_HINT_TITLE" || e2e_fail "$compositor: no hint box"
@@ -202,7 +208,8 @@ e2e_play_on_desktop() {
     desktop_expect_on_screen "$compositor" hint-box desktop_box_over "$before"
     read -r width height left top < <(desktop_changed_region "$before" "$desktop_shot")
     echo "e2e: with the hint box the screen changed over ${width}×$height pixels at $left,$top"
-    e2e_answer_until desktop desktop_shows_only "$E2E_GAME_TITLE" || e2e_fail "$compositor: the hint box was not answered"
+    e2e_answer_until desktop desktop_shows_only "$E2E_GAME_TITLE" ||
+        e2e_fail "$compositor: the hint box was not answered"
     desktop_expect_on_screen "$compositor" hint-box-answered desktop_box_gone "$before"
     echo "e2e: on $compositor the hint box came in front of the game and went"
 
