@@ -34,6 +34,15 @@ test_packages+=(wmctrl dbus at-spi2-core)
 wayland_packages=(libwayland-dev qt6-wayland)
 run_packages+=("${wayland_packages[@]}")
 test_packages+=("${wayland_packages[@]}" weston sway grim wtype jq libweston-10-dev)
+# The GNOME and KDE end-to-end tests play the game on mutter and KWin, headless. Mutter takes input
+# and gives screenshots through its remote desktop and screen cast interfaces, which need PipeWire
+# with its session manager, and GStreamer's PipeWire source (with videoconvert and pngenc) to save a
+# frame; KWin draws its title bars with Breeze and takes input from a client built against its fake
+# input protocol. The tests drive both over D-Bus from Debian's python3 and read the game's windows
+# through AT-SPI.
+test_packages+=(mutter pipewire pipewire-bin wireplumber gstreamer1.0-pipewire gstreamer1.0-tools
+    gstreamer1.0-plugins-base gstreamer1.0-plugins-good kwin-wayland kwin-style-breeze
+    plasma-wayland-protocols python3-dbus python3-gi gir1.2-atspi-2.0)
 
 # The Windows build: MinGW-w64's compiler with the posix thread model and GoogleTest's source for
 # it, icoutils, librsvg and ImageMagick to draw the icon, NSIS and zip for the installer and the

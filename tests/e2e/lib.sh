@@ -179,6 +179,29 @@ e2e_exit_status() {
     cat "$e2e_work/program.status"
 }
 
+# e2e_expect_status NAME STATUS: waits for the game to end, which it must with STATUS.
+e2e_expect_status() {
+    local status
+    status=$(e2e_exit_status)
+    [[ $status == "$2" ]] || e2e_fail "$1: the game ended with status $status, not $2"
+}
+
+# e2e_expect_quiet NAME: the game has written nothing on its standard output and error.
+e2e_expect_quiet() {
+    [[ ! -s $e2e_work/program.log ]] || e2e_fail "$1: the game wrote: $(cat "$e2e_work/program.log")"
+}
+
+# e2e_answer_until DISPLAY CHECK...: answers the box in front (DISPLAY_answer) and gives CHECK a
+# second to come true, again and again for up to 20 seconds: on a busy machine a box that has just
+# appeared may not take the first key yet.
+e2e_answer_until() {
+    local display=$1 deadline=$((SECONDS + 20))
+    shift
+    until "$display"_answer && e2e_wait_until 1 "$@"; do
+        ((SECONDS < deadline)) || return 1
+    done
+}
+
 # The game never ends by itself: a game that is gone has crashed.
 e2e_expect_running() {
     e2e_program_running || e2e_fail "the game has ended by itself"

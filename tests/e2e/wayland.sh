@@ -43,37 +43,6 @@ expect_rings() {
     done
 }
 
-# In the sanitizer build the memory Qt's Wayland plugin keeps is suppressed by library, which only
-# a full unwind of each allocation shows (see tests/lsan.supp).
-full_unwind() {
-    echo "LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}fast_unwind_on_malloc=0"
-}
-
-expect_native() {
-    grep -q 'libqwayland' "/proc/$e2e_program_pid/maps" || e2e_fail "$1: the game does not run natively on Wayland"
-}
-
-expect_quiet() {
-    [[ ! -s $e2e_work/program.log ]] || e2e_fail "$1: the game wrote: $(cat "$e2e_work/program.log")"
-}
-
-expect_status() {
-    local status
-    status=$(e2e_exit_status)
-    [[ $status == "$2" ]] || e2e_fail "$1: the game ended with status $status, not $2"
-}
-
-# answer_until COMPOSITOR CHECK...: answers the box in front and gives CHECK a second to come
-# true, again and again for up to 20 seconds: on a busy machine a box that has just appeared may
-# not take the first key yet.
-answer_until() {
-    local compositor=$1 deadline=$((SECONDS + 20))
-    shift
-    until "$compositor"_answer && e2e_wait_until 1 "$@"; do
-        ((SECONDS < deadline)) || return 1
-    done
-}
-
 # expect_refusal_on COMPOSITOR: without pr.ini, the error box and a failing status, the file
 # named on stderr.
 expect_refusal_on() {
@@ -81,7 +50,7 @@ expect_refusal_on() {
     e2e_start_program_as_is "$BINARY"
     e2e_wait_until 20 "$1"_shows "$E2E_ERROR_TITLE" || e2e_fail "$1: no error box without pr.ini"
     "$1"_screenshot "$1-refused" >/dev/null
-    answer_until "$1" test -e "$e2e_work/program.status" || e2e_fail "$1: the error box did not close"
+    e2e_answer_until "$1" test -e "$e2e_work/program.status" || e2e_fail "$1: the error box did not close"
     local status
     status=$(e2e_exit_status)
     [[ $status != 0 ]] || e2e_fail "$1: without pr.ini the game ended with status 0"
@@ -104,11 +73,11 @@ sway_game() {
     local name=$1 x y width height border shot
     shift
     printf "$RING_SET" >"$e2e_work/pr.ini"
-    e2e_program_env=($(e2e_wayland_env) "$@" "$(full_unwind)")
+    e2e_program_env=($(e2e_wayland_env) "$@" "$(e2e_full_unwind)")
     e2e_start_program_as_is "$BINARY"
     e2e_wait_until 20 sway_shows "$E2E_TASK_TITLE" || e2e_fail "$name: no task box"
-    expect_native "$name"
-    answer_until sway sway_shows "$E2E_GAME_TITLE" || e2e_fail "$name: no game window"
+    e2e_expect_native "$name"
+    e2e_answer_until sway sway_shows "$E2E_GAME_TITLE" || e2e_fail "$name: no game window"
     sleep 0.5
     read -r x y width height border < <(sway_client_area "$E2E_GAME_TITLE")
     [[ "$width $height" == "$CLIENT_SIZE" ]] || e2e_fail "$name: the client area is $width×$height"
@@ -127,18 +96,18 @@ sleep 0.5
 read -r _ _ width height _ < <(sway_client_area "$E2E_GAME_TITLE")
 [[ "$width $height" == "$CLIENT_SIZE" ]] || e2e_fail "sway: after a resize the client area is $width×$height"
 swaymsg "[title=\"^$E2E_GAME_TITLE\$\"] kill" >/dev/null
-expect_status sway 0
-expect_quiet sway
+e2e_expect_status sway 0
+e2e_expect_quiet sway
 echo "e2e: sway draws the title bar, the game runs at its size without the EGL stack"
 
 # The player's choice wins: asked for Qt's title bar, the game gets it, inside sway's frame.
 sway_game sway-player-choice QT_WAYLAND_DISABLE_WINDOWDECORATION=0
 grep -Eq "$EGL_STACK" "/proc/$e2e_program_pid/maps" || e2e_fail "sway: the player's choice of Qt's title bar was overridden"
 swaymsg "[title=\"^$E2E_GAME_TITLE\$\"] kill" >/dev/null
-expect_status sway-player-choice 0
+e2e_expect_status sway-player-choice 0
 echo "e2e: on sway the player's QT_WAYLAND_DISABLE_WINDOWDECORATION=0 is kept"
 
-e2e_program_env=($(e2e_wayland_env) "$(full_unwind)")
+e2e_program_env=($(e2e_wayland_env) "$(e2e_full_unwind)")
 expect_refusal_on sway
 
 weston_shows() { e2e_weston_window "$1" >/dev/null; }
@@ -195,10 +164,10 @@ weston_expect_maximised() {
 
 e2e_start_weston "$WESTON_INPUT_MODULE"
 printf "$RING_SET" >"$e2e_work/pr.ini"
-e2e_program_env=($(e2e_wayland_env) "$(full_unwind)")
+e2e_program_env=($(e2e_wayland_env) "$(e2e_full_unwind)")
 e2e_start_program_as_is "$BINARY"
 e2e_wait_until 20 weston_shows "$E2E_TASK_TITLE" || e2e_fail "weston: no task box"
-expect_native weston
+e2e_expect_native weston
 # The message boxes have Qt's title bar too. Weston checks a window's size only when it draws
 # anew, so a key that moves the focus makes the box draw itself.
 read -r _ _ box_width box_height < <(e2e_weston_window "$E2E_TASK_TITLE")
@@ -234,8 +203,8 @@ weston_expect_game weston-switcher
 echo "e2e: weston's minimise box hides the game; its window switcher brings it back"
 
 e2e_weston_input "click $(weston_title_box "$E2E_GAME_TITLE" 0) $BUTTON_LEFT"
-expect_status weston 0
-expect_quiet weston
+e2e_expect_status weston 0
+e2e_expect_quiet weston
 echo "e2e: weston shows Qt's title bar over the game at its size; its close box ends the game"
 
 expect_refusal_on weston
