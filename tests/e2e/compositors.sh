@@ -53,7 +53,9 @@ CONFIG
     if [[ $(id -u) -eq 0 ]]; then
         chmod 711 "$e2e_work"
         chown -R nobody:nogroup "$e2e_sway_dir"
-        as_user=(runuser -u nobody --)
+        # setpriv runs sway in its own process, which the clean-up then ends itself; runuser would
+        # stay between them and, killed, leave sway running.
+        as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
     fi
     "${as_user[@]}" env -i PATH="$PATH" HOME="$e2e_sway_dir" XDG_RUNTIME_DIR="$e2e_sway_dir" \
         WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \

@@ -72,7 +72,7 @@ refused() {
         e2e_fail "$name: the message does not say «$text»: $(cat "$e2e_work/program.log")"
 }
 
-# sway_process: sway itself, which runs under runuser as root.
+# sway_process: sway itself, also where something starts it in a process of its own.
 sway_process() {
     local pid=${e2e_pids[-1]}
     [[ $(cat "/proc/$pid/comm") == sway ]] || pid=$(pgrep -P "$pid" -x sway)
