@@ -67,8 +67,9 @@ static_assert(AllValueTextsParse());
 }  // namespace
 
 ColorValue ColorFromCode(std::string_view code) {
-    const auto row = std::ranges::find_if(
-        kColorRows, [code](const ColorRow& candidate) { return candidate.code == code; });
+    // Not std::ranges: the libc++ of the browser build has almost none of its algorithms.
+    const auto row = std::find_if(kColorRows.begin(), kColorRows.end(),
+                                  [code](const ColorRow& candidate) { return candidate.code == code; });
     return row == kColorRows.end() ? 0 : ParseColorText(row->valueText);
 }
 

@@ -2,11 +2,12 @@
 # Debian's hardening flags, taken from dpkg-buildflags as Debian's own packages take them: fortified
 # C library calls, a stack protector, format checks, read-only relocations and immediate binding.
 # The build type keeps deciding optimisation and debug information. A sanitizer build goes without:
-# the sanitizers do their own checking of the calls the fortified versions check. So does a build
-# for Windows, whose compiler and linker are not the ones Debian's flags are for.
+# the sanitizers do their own checking of the calls the fortified versions check. So do the builds
+# for Windows and for the browser, whose compilers and linkers are not the ones Debian's flags are for.
 option(TORNELA_DEBIAN_BUILD_FLAGS "Build with Debian's hardening flags where dpkg-buildflags is installed" ON)
 find_program(DPKG_BUILDFLAGS dpkg-buildflags)
-if(TORNELA_DEBIAN_BUILD_FLAGS AND DPKG_BUILDFLAGS AND NOT TORNELA_SANITIZE AND NOT TORNELA_FUZZ AND NOT WIN32)
+if(TORNELA_DEBIAN_BUILD_FLAGS AND DPKG_BUILDFLAGS AND NOT TORNELA_SANITIZE AND NOT TORNELA_FUZZ AND NOT WIN32
+    AND NOT EMSCRIPTEN)
   foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
     execute_process(
       COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all ${DPKG_BUILDFLAGS} --get ${kind}
