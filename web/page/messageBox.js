@@ -45,7 +45,8 @@ var TornelaMessageBox = (() => {
         },
 
         isOpen() {
-            return open.size > 0;
+            // A box that has just closed stays in the map until its close event comes.
+            return [...open.keys()].some((box) => box.open);
         },
 
         /// Takes every open box away without telling of its closing.
