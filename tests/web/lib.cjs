@@ -197,4 +197,4 @@ async function run(page, folder, checks) {
     process.exit(status);
 }
 
-module.exports = {boxOf, drag, launch, messageBox, noMessageBox, openPage, pixel, pixelRow, run, screenshot, serve, waitUntil};
+module.exports = {boxOf, cleanUp, drag, launch, messageBox, noMessageBox, openPage, pixel, pixelRow, run, screenshot, serve, waitUntil};
