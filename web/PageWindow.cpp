@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "PageWindow.h"
 
+#include <emscripten/emscripten.h>
 #include <emscripten/eventloop.h>
 
 #include "ClockText.h"
@@ -20,8 +21,9 @@ PageWindow::PageWindow() {
         AddElement(id);
     }
     // The clock runs from now on, also under the task box before the window is shown.
-    clock_ = emscripten_set_interval(
-        [](void* window) { static_cast<PageWindow*>(window)->presenter_.Tick(); }, kTickMilliseconds, this);
+    nextTick_ = emscripten_get_now() + kTickMilliseconds;
+    clock_ = emscripten_set_interval([](void* window) { static_cast<PageWindow*>(window)->CatchUpClock(); },
+                                     kTickMilliseconds, this);
 }
 
 PageWindow::~PageWindow() {
@@ -117,6 +119,18 @@ void PageWindow::ShowMessage(std::string_view caption, std::string_view text) {
 void PageWindow::Close() {
     StopClock();
     tornela_page_show_end();
+}
+
+// A browser slows the timers of a page it does not show, Chromium down to one a minute once the page
+// has been hidden for five minutes: the seconds it held back are ticked when the timer comes. A
+// timer that comes a little early, as the browser's timers may, still ticks its second.
+void PageWindow::CatchUpClock() {
+    constexpr double kEarliest = kTickMilliseconds / 10.0;
+    const double now = emscripten_get_now();
+    while (nextTick_ <= now + kEarliest) {
+        presenter_.Tick();
+        nextTick_ += kTickMilliseconds;
+    }
 }
 
 void PageWindow::StopClock() {

@@ -51,11 +51,15 @@ private:
     void Close() override;
 
     static void AddElement(ElementId id);
+    /// Gives the clock every second that has come since its last tick.
+    void CatchUpClock();
     void StopClock();
 
     GamePresenter presenter_{*this};
     /// The page's interval timer that ticks the clock, while it runs.
     std::optional<long> clock_;
+    /// When the clock's next second is due, in the page's milliseconds.
+    double nextTick_ = 0;
     bool shown_ = false;
 };
 

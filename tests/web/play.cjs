@@ -178,6 +178,22 @@ async function main() {
             await shot('hint-box');
             await closeBox(page, 'Escape');
         }],
+        ['the clock keeps time when the browser holds its timer back', async () => {
+            // A hidden page's timers come once a minute in Chromium; a page kept busy has the same
+            // effect, in every browser: seconds pass with no tick.
+            const before = await clockSeconds(page);
+            const started = Date.now();
+            await page.evaluate(() => {
+                for (const end = performance.now() + 3500; performance.now() < end;) {
+                    // Busy: no timer of the page runs meanwhile.
+                }
+            });
+            await lib.waitUntil(page, 'a tick after the wait', (from) =>
+                !document.getElementById('lblTime').textContent.endsWith(from), ` ${String(before % 60).padStart(2, '0')} с.`);
+            const passed = Math.floor((Date.now() - started) / 1000);
+            const counted = (await clockSeconds(page)) - before;
+            assert.ok(counted >= passed - 1, `${counted} seconds counted of the ${passed} that passed`);
+        }],
         ['the about box closes with its OK button', async () => {
             await page.click('#CmdAbout');
             const box = await lib.messageBox(page);
@@ -269,6 +285,12 @@ async function main() {
             await shot('missing-pr-ini');
             await closeBox(page);
             await lib.waitUntil(page, 'the notice of the end', () => !document.getElementById('ended').hidden);
+            const input = await page.$('#ringSetFile');
+            await input.uploadFile(sampleFile(kRingSets[0].name, kRingSets[0].bytes));
+            assert.match((await lib.messageBox(page)).text, /из 2 колец/, 'a picked file starts the game');
+            await closeBox(page);
+            await windowShown(page);
+            await page.click('#forgetRingSet');
         }],
         ['on a narrow screen the window is scaled down whole and drags still hit their platforms', async () => {
             await page.setViewport({width: 360, height: 640, deviceScaleFactor: 2});
