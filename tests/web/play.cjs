@@ -292,6 +292,14 @@ async function main() {
             await windowShown(page);
             await page.click('#forgetRingSet');
         }],
+        ['a page opened from a file says that it wants a web server', async () => {
+            await page.goto(`file://${path.resolve(site, 'index.html')}`);
+            await lib.waitUntil(page, 'the notice', () => !document.getElementById('notServed').hidden);
+            assert.match(await page.$eval('#notServed', (notice) => notice.textContent), /python3 -m http\.server/);
+            // The one error expected: the game's loader could not fetch its code.
+            page.problems.splice(0, page.problems.length,
+                ...page.problems.filter((problem) => !/fetch/i.test(problem)));
+        }],
         ['on a narrow screen the window is scaled down whole and drags still hit their platforms', async () => {
             await page.setViewport({width: 360, height: 640, deviceScaleFactor: 2});
             await startGame(page, address);
