@@ -147,8 +147,14 @@ async function main() {
             assert.notEqual(lib.pixel(board, ringBefore.x, ringBefore.y), kLightBlue, 'and has left platform 1');
         }],
         ['any mouse button drags, refused moves are not logged', async () => {
+            await page.evaluate(() => {
+                window.menusRefused = [];
+                addEventListener('contextmenu', (event) => window.menusRefused.push(event.defaultPrevented));
+            });
             await lib.drag(page, await baseArea(page, 0), await lib.boxOf(page, '#Peg_1'), 'right');
             assert.equal((await waitForLog(page, 2)).entries[1].text, '02. Зл[1] - 2');
+            const menus = await page.evaluate(() => window.menusRefused);
+            assert.ok(menus.length > 0 && menus.every((refused) => refused), `no menu on the board: ${menus}`);
             // A larger ring onto a smaller one, and a drag that ends outside the window.
             await lib.drag(page, await lib.boxOf(page, '#Peg_0'), await baseArea(page, 1), 'middle');
             await lib.drag(page, await baseArea(page, 2), await lib.boxOf(page, '#ringSets'));
