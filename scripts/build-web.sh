@@ -15,6 +15,11 @@ build=$root/build-web
 # is frozen and prebuilt: EM_CACHE must stay unset, or emscripten looks for it elsewhere.
 export NODE_PATH=/usr/share/nodejs
 unset EM_CACHE
+# Programs built for the build's own use run under Node.js as it is: emcmake would give it
+# --experimental-wasm-threads, which Node.js 20 refuses, threads being no longer an experiment.
+options=(-DCMAKE_BUILD_TYPE=MinSizeRel -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node)")
+# A build for playing goes without the tests, whose browser driver npm would fetch.
+[[ " $* " == *" -DBUILD_TESTING="* ]] || options+=(-DBUILD_TESTING=OFF)
 # emcmake adds emscripten's toolchain to the configuration.
-emcmake "$root/scripts/configure.sh" "$build" -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=OFF "$@"
+emcmake "$root/scripts/configure.sh" "$build" "${options[@]}" "$@"
 cmake --build "$build" -j "$(nproc)"
