@@ -325,29 +325,30 @@ async function main() {
             await page.touchscreen.touchEnd();
             assert.equal((await waitForLog(page, 2)).entries[1].text, '02. Зл[1] - 2');
         }],
-        ['sharp at device pixel ratio 2: one-pixel borders and the peg picture at the screen\'s density', async () => {
-            await page.setViewport({width: 800, height: 520, deviceScaleFactor: 2});
+        ...[2, 3].map((ratio) => [`sharp at device pixel ratio ${ratio}: one-pixel borders, the peg picture at the ` +
+            'screen\'s density', async () => {
+            await page.setViewport({width: 800, height: 520, deviceScaleFactor: ratio});
             await startGame(page, address);
-            const board = await shot('board-ratio-2');
+            const board = await shot(`board-ratio-${ratio}`);
             const peg = await lib.boxOf(page, '#Peg_1');
-            const left = Math.round(peg.left * 2);
-            const middle = Math.round(peg.y * 2);
-            assert.deepEqual([0, 1, 2].map((x) => lib.pixel(board, left + x, middle) === '000000'), [true, true, false],
-                'a border two device pixels wide');
+            const left = Math.round(peg.left * ratio);
+            const middle = Math.round(peg.y * ratio);
+            const width = Math.round(peg.width * ratio);
+            const row = lib.pixelRow(board, left, middle, width);
+            assert.deepEqual(row.slice(0, ratio + 1).map((colour) => colour === '000000'),
+                [...Array(ratio).fill(true), false], `a border ${ratio} device pixels wide: ${row}`);
             // The picture, 17 pixels wide, shades from tan at its sides to pale yellow at its centre:
             // drawn at the screen's density, each device pixel is the shade at that pixel's own
-            // centre, not that of a pixel of the picture drawn twice as large. The peg, cut at its
-            // edge, shows the picture within its border.
-            const width = Math.round(peg.width * 2);
-            const row = lib.pixelRow(board, left, middle, width);
+            // centre, not that of a pixel of the picture drawn larger. The peg, cut at its edge, shows
+            // the picture within its border.
             const edge = [252, 209, 156];
             const centre = [255, 255, 208];
-            for (let x = 2; x < width - 2; ++x) {
-                const away = Math.abs((x + 0.5) / 2 - 8.5) / 8.5;
+            for (let x = ratio; x < width - ratio; ++x) {
+                const away = Math.abs((x + 0.5) / ratio - 8.5) / 8.5;
                 const wanted = centre.map((channel, at) => channel + (edge[at] - channel) * away);
                 assert.ok(near(row[x], wanted), `device pixel ${x} of the peg: ${row[x]}, wanted ${wanted}`);
             }
-        }],
+        }]),
     ]);
 }
 
