@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Installs the Debian packages the game needs: `run` to build and play it, `test` to also
-# lint it and run every test, `windows` to build it for Windows and test that build under Wine.
+# lint it and run every test, `windows` to build it for Windows and test that build under Wine,
+# `web` to build it as a web page.
 # Does nothing (and asks no package server) when all are present.
 set -euo pipefail
 
 usage() {
-    echo "usage: $0 run|test|windows" >&2
+    echo "usage: $0 run|test|windows|web" >&2
     exit 2
 }
 
@@ -55,11 +56,17 @@ test_packages+=("${windows_packages[@]}")
 # GoogleTest's source, as for Windows, and runs them.
 test_packages+=(emscripten googletest)
 
+# The game as a web page: Debian's emscripten, which runs on Node.js (its npm installs the browser
+# driver of the page's tests), and the two browsers the tests play it in.
+web_packages=(cmake ninja-build emscripten nodejs)
+test_packages+=("${web_packages[@]}" chromium firefox-esr)
+
 [[ $# -eq 1 ]] || usage
 case "$1" in
     run) wanted=("${run_packages[@]}") ;;
     test) wanted=("${test_packages[@]}") ;;
     windows) wanted=("${windows_packages[@]}") ;;
+    web) wanted=("${web_packages[@]}") ;;
     *) usage ;;
 esac
 
@@ -70,6 +77,11 @@ missing=()
 for package in "${wanted[@]}"; do
     grep -qxF "ii  $package" <<<"$installed" || missing+=("$package")
 done
+# Node.js from NodeSource brings its own npm, which stands in for Debian's package of that name and
+# conflicts with it: npm is wanted only where no npm command is there yet.
+if [[ " ${wanted[*]} " == *" nodejs "* ]] && ! command -v npm >/dev/null; then
+    missing+=(npm)
+fi
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
 echo "Installing: ${missing[*]}"

@@ -6,8 +6,8 @@
 #   build-asan/     clang++ with AddressSanitizer, UndefinedBehaviorSanitizer and the libFuzzer
 #                   targets;
 #   build-windows/  MinGW-w64, the Windows game, its zip and its installer, tested under Wine;
-# and the core's and frontend's tests once more in build-web-tests/, built with emscripten for the
-# browser and run under Node.
+#   build-web/      emscripten, the game as a web page, played in Chromium and Firefox, and the
+#                   core's and frontend's tests run under Node, whose standard library differs.
 # Each build folder gets the options these builds need, whatever the play command or a packager
 # left in it. clang-tidy runs between the second build and its tests. Anything that fails stops the
 # run with a non-zero exit, and so does a build without tests, an end-to-end or package test that
@@ -70,18 +70,15 @@ run_tests() {
 build "$root/build" -DCMAKE_CXX_COMPILER="$(command -v g++)" -DTORNELA_SANITIZE=OFF -DTORNELA_FUZZ=OFF
 run_tests "$root/build"
 
-# The browser's standard library is emscripten's libc++, not the libstdc++ of the builds above. Its
-# toolchain runs the tests under Node; its own JavaScript tools need Debian's Node modules.
-NODE_PATH=/usr/share/nodejs build "$root/build-web-tests" \
-    -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
-run_tests "$root/build-web-tests"
-
 build "$root/build-asan" -DCMAKE_CXX_COMPILER="$(command -v clang++)" -DTORNELA_SANITIZE=ON -DTORNELA_FUZZ=ON
 # The game for Windows, cross-built; its tests run last, under Wine.
 "$root/scripts/build-windows.sh" -DBUILD_TESTING=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+# The game as a web page; its tests run last, in the browsers.
+"$root/scripts/build-web.sh" -DBUILD_TESTING=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 # Each file is analysed once, with its g++ build's flags; the fuzz target, which only the
-# sanitizer build compiles, with that build's, and the Windows front end with the MinGW build's.
-"$root/scripts/check-tidy.sh" "$root" "$root/build" "$root/build-asan" "$root/build-windows"
+# sanitizer build compiles, with that build's, the Windows front end with the MinGW build's and the
+# web page's with emscripten's.
+"$root/scripts/check-tidy.sh" "$root" "$root/build" "$root/build-asan" "$root/build-windows" "$root/build-web"
 
 # Stop at the first finding, with the whole stack, so a report points at its cause; the
 # symbolizer names the functions in it, and the leak suppressions match those names.
@@ -93,3 +90,7 @@ run_tests "$root/build-asan"
 
 # The game for Windows: the core's tests, the game played and the installer run, all under Wine.
 run_tests "$root/build-windows"
+
+# The core's and frontend's tests under Node, with the browser's standard library (emscripten's
+# libc++, not the libstdc++ of the builds above), and the web page played in Chromium and Firefox.
+run_tests "$root/build-web"

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The game's run in a page, from start to end: a window for each start, the ring set it starts
+// with, and what a ring set that cannot be read does.
+
+#include <cstddef>
+#include <memory>
+#include <span>
+#include <string_view>
+#include <system_error>
+
+#include "PageBridge.h"
+#include "PageWindow.h"
+
+namespace tornela {
+
+class PageGame {
+public:
+    /// Starts the game as the desktop program starts: the window is made, hidden, its clock
+    /// ticking, and the page is asked for the ring set. A game already running ends first.
+    void Open();
+
+    /// The page's answer: the bytes of the ring set file at `source`. The first game starts, or,
+    /// when the bytes make no ring set, the game ends with the start-up error.
+    void RingSetRead(std::span<const std::byte> bytes, std::string_view source);
+    /// The page's answer: pr.ini could not be fetched from `address`; the game ends with the
+    /// start-up error.
+    void RingSetNotFetched(std::string_view address, int status, std::string_view statusText);
+
+    /// A ring set file the player picked, the file `name`: the game starts afresh with it, or, when
+    /// it makes no ring set, a box says why and the game goes on as it was. Returns whether it
+    /// started.
+    bool RingSetPicked(std::span<const std::byte> bytes, std::string_view name);
+    /// A file the player picked could not be read (see message::PickedFileFailure).
+    void PickedFileNotRead(std::string_view name, std::string_view browserError);
+
+    /// A message box was closed.
+    void MessageClosed(page::BoxOwner owner);
+
+    /// The window of the game now running, if any.
+    [[nodiscard]] PageWindow* Window() const { return window_.get(); }
+
+private:
+    void FailStart(std::string_view source, std::string_view reason);
+    void RefusePick(std::string_view name, std::error_code reason);
+
+    std::unique_ptr<PageWindow> window_;
+};
+
+}  // namespace tornela
