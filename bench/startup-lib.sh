@@ -127,9 +127,11 @@ run_startup_benchmark() {
     printf '%-36s %10s %10s %10s %10s' "median of $RUNS runs" game baseline game-base game/base
     [[ ${#earlier_columns[@]} -eq 0 ]] || printf ' %13s' "${earlier_columns[@]}"
     echo
-    local measures=("startup:start-up to task box (ms)" "rss:peak resident memory (MiB)"
-        "cpu:idle CPU (% of one core)" "wakeups:idle wakeups (per second)")
-    [[ -z $SERVER_PID ]] || measures+=("servercpu:idle CPU of ${SERVER_NAME} (%)")
+    local measures=("startup:start-up to task box (ms)" "rss:peak resident memory (MiB)")
+    if ((IDLE_SECONDS > 0)); then
+        measures+=("cpu:idle CPU (% of one core)" "wakeups:idle wakeups (per second)")
+        [[ -z $SERVER_PID ]] || measures+=("servercpu:idle CPU of ${SERVER_NAME} (%)")
+    fi
     local measure key game base earlier program
     for measure in "${measures[@]}"; do
         key=${measure%%:*}
@@ -145,7 +147,8 @@ run_startup_benchmark() {
         fi
         echo
     done
-    for key in startup rss cpu wakeups; do
+    for measure in "${measures[@]}"; do
+        key=${measure%%:*}
         for program in "$GAME" ${EARLIER_GAME:+"$EARLIER_GAME"} "$BASELINE"; do
             printf 'all %s %s: %s\n' "$key" "$program" "$(printf '%s' "${samples[$key $program]:-}" | tr '\n' ' ')"
         done
