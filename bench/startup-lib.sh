@@ -7,7 +7,11 @@
 #   RUNNER              the command that runs a program (empty, or wine), LAUNCH_ENV its environment;
 #   RUNS, IDLE_SECONDS  how often and how long (IDLE_SECONDS=0: start-up and memory only);
 #   SERVER_PID, SERVER_NAME  optionally a process both programs wake (wineserver), whose idle CPU
-#                       is shown as well.
+#                       is shown as well;
+#   FIRST_FRAME_CLOCK   optionally the library first_frame_clock, preloaded into every start so
+#                       that the processor time each program has used up to its first frame (the
+#                       task box's) is shown too: other work on the machine changes it far less
+#                       than the wall-clock start-up.
 
 # launch COMMAND...: starts COMMAND with LAUNCH_ENV in the work folder, where the game finds the
 # sample pr.ini, as a child of this shell. (The harness's e2e_start_program_as_is looks for the new
@@ -55,14 +59,22 @@ close_window() {
 # resident memory of a whole session: start, answer, main window, close.
 startup_run() {
     local program=$1 started mapped window rss_file="$e2e_work/rss" start_second=$SECONDS
+    local clock="$e2e_work/first-frame" clock_env=() _ used
+    rm -f "$clock"
+    [[ -z ${FIRST_FRAME_CLOCK:-} ]] || clock_env=(LD_PRELOAD="$FIRST_FRAME_CLOCK" FIRST_FRAME_CLOCK_FILE="$clock")
     started=$(now_ns)
-    launch /usr/bin/time -f %M -o "$rss_file" "${RUNNER[@]}" "$program"
+    launch env "${clock_env[@]}" /usr/bin/time -f %M -o "$rss_file" "${RUNNER[@]}" "$program"
     until xdotool search --onlyvisible --name "^$E2E_TASK_TITLE\$" >/dev/null 2>&1; do
         ! program_exited || e2e_fail "$program ended before its task box appeared"
         ((SECONDS - start_second < 20)) || e2e_fail "$program showed no task box"
         sleep 0.002
     done
     mapped=$(now_ns)
+    if [[ -n ${FIRST_FRAME_CLOCK:-} ]]; then
+        e2e_wait_until 20 test -s "$clock" || e2e_fail "$program drew no first frame"
+        read -r _ used <"$clock"
+        record "framecpu $program" "$(awk -v ns="$used" 'BEGIN { print ns / 1e6 }')"
+    fi
     window=$(answer_task "$program")
     sleep 1
     close_window "$window"
@@ -128,6 +140,7 @@ run_startup_benchmark() {
     [[ ${#earlier_columns[@]} -eq 0 ]] || printf ' %13s' "${earlier_columns[@]}"
     echo
     local measures=("startup:start-up to task box (ms)" "rss:peak resident memory (MiB)")
+    [[ -z ${FIRST_FRAME_CLOCK:-} ]] || measures+=("framecpu:processor time to first frame (ms)")
     if ((IDLE_SECONDS > 0)); then
         measures+=("cpu:idle CPU (% of one core)" "wakeups:idle wakeups (per second)")
         [[ -z $SERVER_PID ]] || measures+=("servercpu:idle CPU of ${SERVER_NAME} (%)")
