@@ -5,6 +5,7 @@
 
 #include "Captions.h"
 #include "DisplayChoice.h"
+#include "GameFont.h"
 #include "GameMessageBox.h"
 #include "InstalledGameMessages.h"
 #include "MaximiseRefusal.h"
@@ -27,6 +28,9 @@ int main(int argc, char* argv[]) {
     }
     tornela::platform::RepaintThroughTheX11Socket();
     const QApplication app(argc, argv);
+    // Qt lays out the empty text of each new label in the application's font before the label's
+    // own; left at the desktop's, it loads a face only for that, which start-up would pay for.
+    QApplication::setFont(tornela::MessageFont());
     tornela::platform::UseUtf8CharacterTypeForX11Titles();
     tornela::RefuseMaximisingFixedWindows();
     tornela::TornelaWindow window;

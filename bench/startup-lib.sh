@@ -2,10 +2,16 @@
 # The start-up, memory and idle measurements that bench/startup.sh and bench/windows_startup.sh
 # share. Source it after tests/e2e/lib.sh and set, before calling run_startup_benchmark:
 #   GAME, BASELINE      the two programs, and WINDOW_TITLE[program] the title of each main window;
+#   EARLIER_GAME        optionally the game of another commit, run in the same turns and shown
+#                       beside the game, so that two commits are compared under the same load;
 #   RUNNER              the command that runs a program (empty, or wine), LAUNCH_ENV its environment;
-#   RUNS, IDLE_SECONDS  how often and how long;
+#   RUNS, IDLE_SECONDS  how often and how long (IDLE_SECONDS=0: start-up and memory only);
 #   SERVER_PID, SERVER_NAME  optionally a process both programs wake (wineserver), whose idle CPU
-#                       is shown as well.
+#                       is shown as well;
+#   FIRST_FRAME_CLOCK   optionally the library first_frame_clock, preloaded into every start so
+#                       that the processor time each program has used up to its first frame (the
+#                       task box's) is shown too: other work on the machine changes it far less
+#                       than the wall-clock start-up.
 
 # launch COMMAND...: starts COMMAND with LAUNCH_ENV in the work folder, where the game finds the
 # sample pr.ini, as a child of this shell. (The harness's e2e_start_program_as_is looks for the new
@@ -53,14 +59,22 @@ close_window() {
 # resident memory of a whole session: start, answer, main window, close.
 startup_run() {
     local program=$1 started mapped window rss_file="$e2e_work/rss" start_second=$SECONDS
+    local clock="$e2e_work/first-frame" clock_env=() _ used
+    rm -f "$clock"
+    [[ -z ${FIRST_FRAME_CLOCK:-} ]] || clock_env=(LD_PRELOAD="$FIRST_FRAME_CLOCK" FIRST_FRAME_CLOCK_FILE="$clock")
     started=$(now_ns)
-    launch /usr/bin/time -f %M -o "$rss_file" "${RUNNER[@]}" "$program"
+    launch env "${clock_env[@]}" /usr/bin/time -f %M -o "$rss_file" "${RUNNER[@]}" "$program"
     until xdotool search --onlyvisible --name "^$E2E_TASK_TITLE\$" >/dev/null 2>&1; do
         ! program_exited || e2e_fail "$program ended before its task box appeared"
         ((SECONDS - start_second < 20)) || e2e_fail "$program showed no task box"
         sleep 0.002
     done
     mapped=$(now_ns)
+    if [[ -n ${FIRST_FRAME_CLOCK:-} ]]; then
+        e2e_wait_until 20 test -s "$clock" || e2e_fail "$program drew no first frame"
+        read -r _ used <"$clock"
+        record "framecpu $program" "$(awk -v ns="$used" 'BEGIN { print ns / 1e6 }')"
+    fi
     window=$(answer_task "$program")
     sleep 1
     close_window "$window"
@@ -100,11 +114,12 @@ idle_run() {
     record "wakeups $program" "$(awk -v n=$((switches1 - switches0)) -v s="$IDLE_SECONDS" 'BEGIN { print n / s }')"
 }
 
-# alternately RUN: calls RUN with the game and with the baseline in turn, RUNS times each.
+# alternately RUN: calls RUN with the game (and the earlier game) and with the baseline in turn,
+# RUNS times each.
 alternately() {
     local run program
     for ((run = 1; run <= RUNS; run++)); do
-        for program in "$GAME" "$BASELINE"; do
+        for program in "$GAME" ${EARLIER_GAME:+"$EARLIER_GAME"} "$BASELINE"; do
             "$1" "$program"
         done
     done
@@ -114,24 +129,41 @@ alternately() {
 run_startup_benchmark() {
     echo "Start-up and peak memory: $RUNS runs each, alternately" >&2
     alternately startup_run
-    echo "Idle cost over $IDLE_SECONDS s: $RUNS runs each, alternately" >&2
-    alternately idle_run
+    if ((IDLE_SECONDS > 0)); then
+        echo "Idle cost over $IDLE_SECONDS s: $RUNS runs each, alternately" >&2
+        alternately idle_run
+    fi
 
-    printf '%-36s %10s %10s %10s %10s\n' "median of $RUNS runs" game baseline game-base game/base
-    local measures=("startup:start-up to task box (ms)" "rss:peak resident memory (MiB)"
-        "cpu:idle CPU (% of one core)" "wakeups:idle wakeups (per second)")
-    [[ -z $SERVER_PID ]] || measures+=("servercpu:idle CPU of ${SERVER_NAME} (%)")
-    local measure key game base
+    local earlier_columns=()
+    [[ -z ${EARLIER_GAME:-} ]] || earlier_columns=(earlier earlier/base)
+    printf '%-36s %10s %10s %10s %10s' "median of $RUNS runs" game baseline game-base game/base
+    [[ ${#earlier_columns[@]} -eq 0 ]] || printf ' %13s' "${earlier_columns[@]}"
+    echo
+    local measures=("startup:start-up to task box (ms)" "rss:peak resident memory (MiB)")
+    [[ -z ${FIRST_FRAME_CLOCK:-} ]] || measures+=("framecpu:processor time to first frame (ms)")
+    if ((IDLE_SECONDS > 0)); then
+        measures+=("cpu:idle CPU (% of one core)" "wakeups:idle wakeups (per second)")
+        [[ -z $SERVER_PID ]] || measures+=("servercpu:idle CPU of ${SERVER_NAME} (%)")
+    fi
+    local measure key game base earlier program
     for measure in "${measures[@]}"; do
         key=${measure%%:*}
         game=$(printf '%s' "${samples[$key $GAME]}" | median)
         base=$(printf '%s' "${samples[$key $BASELINE]}" | median)
         awk -v name="${measure#*:}" -v game="$game" -v base="$base" 'BEGIN {
-            printf "%-36s %10.3f %10.3f %10.3f %10s\n", name, game, base, game - base,
+            printf "%-36s %10.3f %10.3f %10.3f %10s", name, game, base, game - base,
                 (base > 0 ? sprintf("%.3f", game / base) : "-") }'
+        if [[ -n ${EARLIER_GAME:-} ]]; then
+            earlier=$(printf '%s' "${samples[$key $EARLIER_GAME]}" | median)
+            awk -v earlier="$earlier" -v base="$base" 'BEGIN {
+                printf " %13.3f %13s", earlier, (base > 0 ? sprintf("%.3f", earlier / base) : "-") }'
+        fi
+        echo
     done
-    for key in startup rss cpu wakeups; do
-        printf 'all %s game: %s\n' "$key" "$(printf '%s' "${samples[$key $GAME]}" | tr '\n' ' ')"
-        printf 'all %s baseline: %s\n' "$key" "$(printf '%s' "${samples[$key $BASELINE]}" | tr '\n' ' ')"
+    for measure in "${measures[@]}"; do
+        key=${measure%%:*}
+        for program in "$GAME" ${EARLIER_GAME:+"$EARLIER_GAME"} "$BASELINE"; do
+            printf 'all %s %s: %s\n' "$key" "$program" "$(printf '%s' "${samples[$key $program]:-}" | tr '\n' ' ')"
+        done
     done >&2
 }

@@ -4,14 +4,19 @@
 # display with a window manager (Xvfb, openbox), on sway, which draws title bars itself (so the
 # game leaves its own off), on sway with Qt's title bar chosen by the player
 # (QT_WAYLAND_DISABLE_WINDOWDECORATION=0, what every compositor cost before), and on weston, which
-# draws no title bars (so Qt draws one). Each session runs in turn, RUNS times, so that whatever
-# else the machine does weighs on all alike; medians are printed.
+# draws no title bars (so Qt draws one), and on GNOME's mutter and KDE's KWin, both headless, the
+# one drawing no title bars for its clients and the other drawing them. Each session runs in turn,
+# RUNS times, so that whatever else the machine does weighs on all alike; medians are printed.
 # Start-up: from the exec of the game to the first frame Qt hands to the display server (the task
 # box's), the same event everywhere, timed by the library first_frame_clock preloaded into the
-# game; beside it the processor time the game used up to that frame. Memory: resident and private (not shared with any other process) once the main window has
-# been shown for a second.
+# game; beside it the processor time the game used up to that frame. Memory: resident a second
+# after that frame, with the task box shown; and resident and private (not shared with any other
+# process) once the main window has been shown for a second, where the bench can answer the task
+# box (X11, sway, weston; on mutter and KWin that takes input through their own remote-control
+# interfaces, which only the end-to-end tests drive).
 # Usage: wayland.sh [BUILD_DIR]   (default: build/; needs the targets tornela, first_frame_clock
 #                                  and e2e_weston_input)
+# Also needs mutter, kwin-wayland and dbus (dbus-run-session).
 # Environment: RUNS (default 7).
 set -euo pipefail
 
@@ -24,7 +29,7 @@ readonly RUNS=${RUNS:-7}
 readonly GAME="$build/app/tornela"
 readonly WESTON_INPUT_MODULE="$build/tests/e2e/e2e_weston_input.so"
 readonly FIRST_FRAME_CLOCK="$build/bench/first_frame_clock.so"
-readonly SESSIONS=(x11 sway sway-qt-title-bar weston)
+readonly SESSIONS=(x11 sway sway-qt-title-bar weston mutter kwin)
 for file in "$GAME" "$WESTON_INPUT_MODULE" "$FIRST_FRAME_CLOCK"; do
     [[ -e $file ]] || { echo "no $file: build the targets tornela, first_frame_clock and e2e_weston_input" >&2; exit 1; }
 done
@@ -36,6 +41,33 @@ e2e_start_sway
 sway_socket=$e2e_wayland_socket
 e2e_start_weston "$WESTON_INPUT_MODULE"
 weston_socket=$e2e_wayland_socket
+
+# start_in_session NAME COMMAND...: COMMAND in a D-Bus session of its own, with a runtime folder
+# NAME in the work folder, where it is to make its Wayland socket NAME; e2e_wayland_socket is then
+# the socket's path.
+start_in_session() {
+    local name=$1 runtime="$e2e_work/$1"
+    shift
+    mkdir -m 700 "$runtime"
+    # Ending dbus-run-session would leave the compositor running: the compositor's own PID is kept,
+    # and the session ends with it.
+    (cd "$runtime" && exec dbus-run-session -- sh -c 'echo $$ >pid && exec "$@"' sh \
+        env XDG_RUNTIME_DIR="$runtime" "$@") >"$e2e_work/$name.log" 2>&1 &
+    e2e_wait_until 10 test -s "$runtime/pid" || e2e_fail "$name did not start (see $name.log)"
+    e2e_pids+=("$(cat "$runtime/pid")")
+    # The software renderer takes mutter several seconds on a busy machine.
+    e2e_wait_until 60 test -S "$runtime/$name" || e2e_fail "$name did not start (see $name.log)"
+    e2e_wayland_socket="$runtime/$name"
+}
+start_in_session mutter mutter --headless --wayland --no-x11 --wayland-display=mutter --virtual-monitor 1280x1024
+mutter_socket=$e2e_wayland_socket
+# kwin_wayland carries a file capability that a container cannot grant, so it cannot be run there;
+# a copy of it has none, and finds its plugins as long as it keeps its name.
+mkdir "$e2e_work/kwin-binary"
+cp /usr/bin/kwin_wayland "$e2e_work/kwin-binary/kwin_wayland"
+start_in_session kwin env KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 "$e2e_work/kwin-binary/kwin_wayland" \
+    --virtual --width 1280 --height 1024 --socket kwin --no-lockscreen --no-global-shortcuts --no-kactivities
+kwin_socket=$e2e_wayland_socket
 cp "$root/data/pr.ini" "$e2e_work/pr.ini"
 mkdir -m 700 "$e2e_work/runtime"
 
@@ -52,8 +84,14 @@ environment() {
         sway) echo -u QT_QPA_PLATFORM -u DISPLAY XDG_SESSION_TYPE=wayland "WAYLAND_DISPLAY=$sway_socket" ;;
         sway-qt-title-bar) echo -u QT_QPA_PLATFORM -u DISPLAY XDG_SESSION_TYPE=wayland "WAYLAND_DISPLAY=$sway_socket" QT_WAYLAND_DISABLE_WINDOWDECORATION=0 ;;
         weston) echo -u QT_QPA_PLATFORM -u DISPLAY XDG_SESSION_TYPE=wayland "WAYLAND_DISPLAY=$weston_socket" ;;
+        # Qt 6.4 takes X11 on GNOME unless Wayland is chosen; here there is no X11 to take.
+        mutter) echo -u DISPLAY QT_QPA_PLATFORM=wayland XDG_SESSION_TYPE=wayland "WAYLAND_DISPLAY=$mutter_socket" ;;
+        kwin) echo -u QT_QPA_PLATFORM -u DISPLAY XDG_SESSION_TYPE=wayland "WAYLAND_DISPLAY=$kwin_socket" ;;
     esac
 }
+
+# answerable SESSION: the bench can answer the task box in SESSION.
+answerable() { [[ $1 != mutter && $1 != kwin ]]; }
 
 shown() {
     case $1 in
@@ -95,6 +133,13 @@ run() {
     read -r shown used <"$clock"
     record "startup $session" "$(awk -v ns=$((shown - started)) 'BEGIN { print ns / 1e6 }')"
     record "cpu $session" "$(awk -v ns="$used" 'BEGIN { print ns / 1e6 }')"
+    sleep 1
+    record "taskrss $session" "$(awk '/^VmRSS:/ { print $2 / 1024 }' "/proc/$pid/status")"
+    if ! answerable "$session"; then
+        kill "$pid"
+        wait "$pid" || true
+        return
+    fi
     wait_for 20 "no task box" shown "$session" "$E2E_TASK_TITLE"
     answer "$session"
     wait_for 20 "no game window" shown "$session" "$E2E_GAME_TITLE"
@@ -118,16 +163,20 @@ printf '%-32s' "median of $RUNS runs"
 printf ' %18s' "${SESSIONS[@]}"
 echo
 for measure in "startup:start-up to first frame (ms)" "cpu:processor time to it (ms)" \
-    "rss:resident memory (MiB)" "private:private memory (MiB)"; do
+    "taskrss:resident, task box (MiB)" "rss:resident, main window (MiB)" "private:private, main window (MiB)"; do
     key=${measure%%:*}
     printf '%-32s' "${measure#*:}"
     for session in "${SESSIONS[@]}"; do
-        printf ' %18.2f' "$(printf '%s' "${samples[$key $session]}" | median)"
+        if [[ -n ${samples[$key $session]:-} ]]; then
+            printf ' %18.2f' "$(printf '%s' "${samples[$key $session]}" | median)"
+        else
+            printf ' %18s' -
+        fi
     done
     echo
 done
-for key in startup cpu rss private; do
+for key in startup cpu taskrss rss private; do
     for session in "${SESSIONS[@]}"; do
-        printf 'all %s %s: %s\n' "$key" "$session" "$(printf '%s' "${samples[$key $session]}" | tr '\n' ' ')"
+        printf 'all %s %s: %s\n' "$key" "$session" "$(printf '%s' "${samples[$key $session]:-}" | tr '\n' ' ')"
     done
 done >&2

@@ -48,7 +48,7 @@ for game_exe in "${games[@]}"; do
     e2e_wait_window_gone "$E2E_TASK_TITLE"
     game=$(e2e_wait_window "$E2E_GAME_TITLE" 30)
     sleep 2
-    game_pid=$(pgrep -n -f 'tornela\.exe')
+    game_pid=$(pgrep -n -x tornela.exe)
     server=$(server_pid)
     game_before=$(cpu_ticks "$game_pid") server_before=$(cpu_ticks "$server")
     drags "$MOVES" 0.05

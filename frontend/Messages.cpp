@@ -118,15 +118,21 @@ std::string NoDisplayText() {
            "Запустите игру из меню или из терминала в графическом сеансе рабочего стола.";
 }
 
-std::string SilentCompositorText(std::string_view socket, bool throughX11) {
-    const std::string silent = "композитор Wayland на сокете " + std::string(socket) + " не отвечает";
+std::string UnusableCompositorText(std::string_view socket, CompositorFault fault, bool throughX11) {
+    const std::string where = "Wayland на сокете " + std::string(socket);
+    const std::string what = fault == CompositorFault::Missing ? "композитора " + where + " нет"
+                                                               : "композитор " + where + " не отвечает";
     if (throughX11) {
-        return "Игра «Торнела»: " + silent + "; окно игры откроется через X11 (дисплей DISPLAY).";
+        return "Игра «Торнела»: " + what + "; окно игры откроется через X11 (дисплей DISPLAY).";
     }
-    return "Игра «Торнела» не может начаться: " + silent +
-           ", а дисплея X11 для неё нет (переменная DISPLAY не задана, или выбран только Wayland в "
-           "QT_QPA_PLATFORM).\nПерезапустите сеанс рабочего стола или запустите игру в другом графическом "
-           "сеансе.";
+    const std::string advice =
+        fault == CompositorFault::Missing
+            ? "Запустите игру из меню или из терминала в графическом сеансе рабочего стола."
+            : "Перезапустите сеанс рабочего стола или запустите игру в другом графическом "
+              "сеансе.";
+    return "Игра «Торнела» не может начаться: " + what +
+           ", а дисплея X11 для неё нет (переменная DISPLAY не задана, или в QT_QPA_PLATFORM нет xcb).\n" +
+           advice;
 }
 
 }  // namespace tornela::message

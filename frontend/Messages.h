@@ -29,9 +29,18 @@ namespace message {
 /// The game was started where it has no display to show its window on.
 [[nodiscard]] std::string NoDisplayText();
 
-/// The Wayland compositor at `socket` did not answer in time; `throughX11` when the game goes on
-/// through the X11 display instead, else it cannot start.
-[[nodiscard]] std::string SilentCompositorText(std::string_view socket, bool throughX11);
+/// Why the game passes a Wayland compositor over.
+enum class CompositorFault {
+    /// Nothing listens on its socket: the compositor has ended, or the socket's name is stale.
+    Missing,
+    /// It took the connection but did not answer in time, or answered with something not Wayland.
+    Silent,
+};
+
+/// The Wayland compositor at `socket` cannot be used for `fault`; `throughX11` when the game goes
+/// on through the X11 display instead, else it cannot start.
+[[nodiscard]] std::string UnusableCompositorText(std::string_view socket, CompositorFault fault,
+                                                 bool throughX11);
 
 }  // namespace message
 }  // namespace tornela

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "GameFont.h"
 
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QStringList>
+#include <algorithm>
 
 #include "Fonts.h"
 #include "QtValues.h"
@@ -12,18 +14,31 @@ namespace tornela {
 
 namespace {
 
-const QString kFamily = ToQString(font::kFamily);
+// The classic face where it is installed, else the first of its stand-ins that is, Liberation Sans
+// first: its widths are closest to the classic face, so captions fit as designed. Picked from
+// Qt's list of installed families once, rather than named to Qt as a family it lacks with
+// stand-ins to try: Qt then asks fontconfig for the fallbacks of the missing family on every font
+// it makes, some 5 million instructions before the task box shows.
+const QString& FamilyOfTheGame() {
+    static const QString family = [] {
+        const QStringList installed = QFontDatabase::families();
+        for (const QString& candidate : {ToQString(font::kFamily), QStringLiteral("Liberation Sans"),
+                                         QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")}) {
+            // Qt names a family that more than one foundry makes with the foundry after it.
+            const auto isCandidate = [&candidate](const QString& name) {
+                return name == candidate || name.startsWith(candidate + QStringLiteral(" ["));
+            };
+            if (std::ranges::any_of(installed, isCandidate)) {
+                return candidate;
+            }
+        }
+        return ToQString(font::kFamily);
+    }();
+    return family;
+}
 
 QFont InTheGameFamily(QFont font) {
-    // Liberation Sans first: its widths are closest to the classic face, so captions fit as designed.
-    static const bool substituted = [] {
-        QFont::insertSubstitutions(kFamily,
-                                   QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                                               QStringLiteral("DejaVu Sans")});
-        return true;
-    }();
-    static_cast<void>(substituted);
-    font.setFamily(kFamily);
+    font.setFamily(FamilyOfTheGame());
     font.setStyleHint(QFont::SansSerif);
     return font;
 }

@@ -4,6 +4,8 @@
 # - a Wayland socket that takes the connection and never answers, one that answers with garbage,
 #   and sway stopped by SIGSTOP: with an X11 display the game shows its task box through X11 and
 #   says so on stderr; without one it ends with status 1 and a message naming the socket;
+# - the player's QT_QPA_PLATFORM="wayland;xcb": past a silent compositor or a stale WAYLAND_DISPLAY
+#   to X11, and on an X11 desktop with no Wayland at all straight to X11 without a word;
 # - sway stopped and woken again a moment later still gets the game natively;
 # - no display at all: status 1, the message, no core dump;
 # - standard error closed, with and without XDG_RUNTIME_DIR, with and without pr.ini: the task box
@@ -42,21 +44,26 @@ while True:
     e2e_wait_until 10 test -S "$e2e_work/$1" || e2e_fail "the socket $1 did not appear"
 }
 
-# through_x11 NAME SOCKET: with DISPLAY set and WAYLAND_DISPLAY naming SOCKET, the task box comes
-# through X11, and stderr says so.
+# through_x11 NAME TEXT ENVIRONMENT...: with DISPLAY set and ENVIRONMENT, the task box comes through
+# X11, and stderr says so with TEXT (which names the socket); with TEXT empty, stderr says nothing.
 through_x11() {
-    local started=$EPOCHREALTIME task
+    local name=$1 text=$2 started=$EPOCHREALTIME task
+    shift 2
     printf "$RING_SET" >"$e2e_work/pr.ini"
-    e2e_program_env=(-u QT_QPA_PLATFORM "WAYLAND_DISPLAY=$2")
+    e2e_program_env=("$@")
     e2e_start_program_as_is "$BINARY"
     task=$(e2e_wait_window "$E2E_TASK_TITLE" 60)
-    echo "e2e: $1: the task box through X11 after $(since "$started") s"
-    grep -qF "$THROUGH_X11" "$e2e_work/program.log" || e2e_fail "$1: stderr does not say X11 is used: $(cat "$e2e_work/program.log")"
-    grep -qF "$2" "$e2e_work/program.log" || e2e_fail "$1: stderr does not name the socket"
-    e2e_screenshot "$1" >/dev/null
+    echo "e2e: $name: the task box through X11 after $(since "$started") s"
+    if [[ -n $text ]]; then
+        grep -qF "$THROUGH_X11" "$e2e_work/program.log" || e2e_fail "$name: stderr does not say X11 is used: $(cat "$e2e_work/program.log")"
+        grep -qF "$text" "$e2e_work/program.log" || e2e_fail "$name: stderr does not say «$text»: $(cat "$e2e_work/program.log")"
+    else
+        [[ ! -s $e2e_work/program.log ]] || e2e_fail "$name: the game wrote $(cat "$e2e_work/program.log")"
+    fi
+    e2e_screenshot "$name" >/dev/null
     e2e_press_key "$task" Return
     e2e_press_key "$(e2e_wait_window "$E2E_GAME_TITLE")" alt+F4
-    [[ $(e2e_exit_status 30) == 0 ]] || e2e_fail "$1: the game did not end cleanly"
+    [[ $(e2e_exit_status 30) == 0 ]] || e2e_fail "$name: the game did not end cleanly"
 }
 
 # refused NAME TEXT [ENVIRONMENT...]: the game ends with status 1 without a window and says TEXT.
@@ -88,17 +95,26 @@ refused no-display "DISPLAY" -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM
 ls "$e2e_work"/core* >/dev/null 2>&1 && e2e_fail "no-display: a core file was left"
 
 fake_compositor silent
-through_x11 silent-socket "$e2e_work/silent"
+through_x11 silent-socket "$e2e_work/silent не отвечает" -u QT_QPA_PLATFORM "WAYLAND_DISPLAY=$e2e_work/silent"
+through_x11 silent-socket-wayland-then-x11 "$e2e_work/silent не отвечает" "QT_QPA_PLATFORM=wayland;xcb" "WAYLAND_DISPLAY=$e2e_work/silent"
 refused silent-socket-without-x11 "$e2e_work/silent" -u DISPLAY -u QT_QPA_PLATFORM "WAYLAND_DISPLAY=$e2e_work/silent"
 fake_compositor garbage 'b"\xa5" * 64 + b"not wayland at all"'
-through_x11 garbage-socket "$e2e_work/garbage"
+through_x11 garbage-socket "$e2e_work/garbage не отвечает" -u QT_QPA_PLATFORM "WAYLAND_DISPLAY=$e2e_work/garbage"
 refused garbage-socket-without-x11 "$e2e_work/garbage" -u DISPLAY -u QT_QPA_PLATFORM "WAYLAND_DISPLAY=$e2e_work/garbage"
+
+# A compositor that has gone, its name left behind: missing, not silent.
+through_x11 stale-wayland-display "$e2e_work/gone нет" "QT_QPA_PLATFORM=wayland;xcb" "WAYLAND_DISPLAY=$e2e_work/gone"
+grep -qF "не отвечает" "$e2e_work/program.log" && e2e_fail "stale-wayland-display: a missing compositor is called silent"
+refused stale-wayland-display-without-x11 "$e2e_work/gone нет" -u DISPLAY -u QT_QPA_PLATFORM "WAYLAND_DISPLAY=$e2e_work/gone"
+# The player's list on an X11 desktop, as Wayland guides tell players to set it for good.
+through_x11 x11-desktop-wayland-then-x11 "" -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE "QT_QPA_PLATFORM=wayland;xcb"
+through_x11 x11-desktop-x11-then-wayland "" -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE "QT_QPA_PLATFORM=xcb;wayland"
 
 if command -v sway >/dev/null; then
     e2e_start_sway
     sway=$(sway_process)
     kill -STOP "$sway"
-    through_x11 stopped-sway "$e2e_wayland_socket"
+    through_x11 stopped-sway "$e2e_wayland_socket не отвечает" -u QT_QPA_PLATFORM "WAYLAND_DISPLAY=$e2e_wayland_socket"
     refused stopped-sway-without-x11 "$e2e_wayland_socket" $(e2e_wayland_env)
     kill -CONT "$sway"
     # Stopped and woken within the limit: the game waits for it and runs natively.

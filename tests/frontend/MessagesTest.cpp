@@ -7,6 +7,7 @@
 
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "Messages.h"
 #include "RingSet.h"
@@ -88,11 +89,20 @@ TEST(Messages, RingSetErrorTextGivesEveryReasonInThePlayersWords) {
 TEST(Messages, StartUpTextsNameWhatIsMissing) {
     EXPECT_NE(message::NoDisplayText().find("DISPLAY"), std::string::npos);
     EXPECT_NE(message::NoDisplayText().find("WAYLAND_DISPLAY"), std::string::npos);
-    for (const bool throughX11 : {false, true}) {
-        const std::string text = message::SilentCompositorText("/run/user/1000/wayland-1", throughX11);
-        EXPECT_NE(text.find("/run/user/1000/wayland-1"), std::string::npos) << text;
-        EXPECT_EQ(text.find("не может начаться") == std::string::npos, throughX11) << text;
+    using message::CompositorFault;
+    for (const auto& [fault, says] :
+         {std::pair{CompositorFault::Missing, "нет"}, std::pair{CompositorFault::Silent, "не отвечает"}}) {
+        for (const bool throughX11 : {false, true}) {
+            const std::string text =
+                message::UnusableCompositorText("/run/user/1000/wayland-1", fault, throughX11);
+            EXPECT_NE(text.find("/run/user/1000/wayland-1 " + std::string(says)), std::string::npos) << text;
+            EXPECT_EQ(text.find("не может начаться") == std::string::npos, throughX11) << text;
+        }
     }
+    // A compositor that is not there is not said to be silent.
+    EXPECT_EQ(
+        message::UnusableCompositorText("wayland-1", CompositorFault::Missing, true).find("не отвечает"),
+        std::string::npos);
 }
 
 }  // namespace

@@ -100,9 +100,44 @@ INSTANTIATE_TEST_SUITE_P(
         PlanCase{"PlayerChoseWayland",
                  {kWayland, kRuntime, kX11, {"QT_QPA_PLATFORM", "wayland"}},
                  {.askCompositor = true, .mayLeaveTitleBars = true}},
-        PlanCase{"PlayerChoseWaylandBeforeX11",
+        // The player's list of platforms, tried in its order: Qt takes X11 wherever a display is
+        // named, and any platform but the two displays' as it comes.
+        PlanCase{"PlayerListedWaylandBeforeX11WithoutX11",
                  {kWayland, kRuntime, {"QT_QPA_PLATFORM", "wayland;xcb"}},
                  {.askCompositor = true, .mayLeaveTitleBars = true}},
+        PlanCase{"PlayerListedWaylandBeforeX11",
+                 {kWayland, kRuntime, kX11, {"QT_QPA_PLATFORM", "wayland;xcb"}},
+                 {.askCompositor = true, .mayLeaveTitleBars = true, .mayFallBackToX11 = true}},
+        PlanCase{"PlayerListedWaylandBeforeX11OnAnX11Desktop",
+                 {kRuntime, kX11, {"QT_QPA_PLATFORM", "wayland;xcb"}},
+                 {.askCompositor = true, .mayLeaveTitleBars = true, .mayFallBackToX11 = true}},
+        PlanCase{"PlayerListedX11BeforeWayland",
+                 {kWayland, kRuntime, kX11, {"QT_QPA_PLATFORM", "xcb;wayland"}},
+                 {.mayLeaveTitleBars = true}},
+        PlanCase{"PlayerListedX11BeforeWaylandWithoutX11",
+                 {kWayland, kRuntime, {"QT_QPA_PLATFORM", "xcb;wayland"}},
+                 {.askCompositor = true, .mayLeaveTitleBars = true}},
+        PlanCase{"PlayerListedNamesInCapitalsWithArguments",
+                 {kWayland, kRuntime, kX11, {"QT_QPA_PLATFORM", ";Wayland-EGL:x;;XCB:y;"}},
+                 {.askCompositor = true, .mayLeaveTitleBars = true, .mayFallBackToX11 = true}},
+        PlanCase{"PlayerListedAnotherPlatformBeforeWayland",
+                 {kWayland, kRuntime, kX11, {"QT_QPA_PLATFORM", "offscreen;wayland;xcb"}},
+                 {.mayLeaveTitleBars = true}},
+        PlanCase{"PlayerListedAnotherPlatformBetweenWaylandAndX11",
+                 {kWayland, kRuntime, kX11, {"QT_QPA_PLATFORM", "wayland;offscreen;xcb"}},
+                 {.askCompositor = true, .mayLeaveTitleBars = true}},
+        // Wayland's default socket, wayland-0, may be in the runtime folder.
+        PlanCase{"PlayerListedWaylandWithNoDisplayNamed",
+                 {kRuntime, {"QT_QPA_PLATFORM", "wayland;xcb"}},
+                 {.askCompositor = true, .mayLeaveTitleBars = true}},
+        PlanCase{"PlayerListedDisplaysWhereThereIsNone",
+                 {{"QT_QPA_PLATFORM", "wayland;xcb"}},
+                 {.mayLeaveTitleBars = true},
+                 true},
+        PlanCase{"PlayerChoseX11WithoutX11",
+                 {kRuntime, {"QT_QPA_PLATFORM", "xcb"}},
+                 {.mayLeaveTitleBars = true},
+                 true},
         PlanCase{"PlayerChoseAPlatformWithoutADisplay",
                  {{"QT_QPA_PLATFORM", "offscreen"}},
                  {.mayLeaveTitleBars = true}},
@@ -162,37 +197,96 @@ private:
     std::thread answerer_;
 };
 
-TEST_F(StuckCompositorTest, SilentCompositorIsPassedOverForX11) {
-    Listen(std::nullopt);
-    environment.Set("DISPLAY", ":0");
-    const DisplayChoice choice = ChooseDisplay();
-    EXPECT_TRUE(choice.goOn);
-    EXPECT_NE(choice.message.find(runtime.Path() / "wayland-stuck"), std::string::npos) << choice.message;
-    EXPECT_STREQ(std::getenv("QT_QPA_PLATFORM"), "xcb");
-}
-
 TEST_F(StuckCompositorTest, GarbageIsNoAnswer) {
     Listen(std::string(64, '\xA5'));
     environment.Set("DISPLAY", ":0");
-    EXPECT_TRUE(ChooseDisplay().goOn);
+    const DisplayChoice choice = ChooseDisplay();
+    EXPECT_TRUE(choice.goOn);
+    EXPECT_NE(choice.message.find("не отвечает"), std::string::npos) << choice.message;
     EXPECT_STREQ(std::getenv("QT_QPA_PLATFORM"), "xcb");
 }
 
-TEST_F(StuckCompositorTest, WithoutX11TheGameEnds) {
-    Listen(std::nullopt);
+// What the game does where the Wayland display named is unusable: a compositor that takes the
+// connection and never answers, a socket's name that is stale, or no name at all with nothing at
+// the default socket.
+enum class Compositor { Silent, Missing, NoneNamed };
+
+struct UnusableCase {
+    std::string name;
+    Compositor compositor;
+    std::optional<std::string> platforms;  // QT_QPA_PLATFORM
+    bool x11;                              // DISPLAY set
+    bool goOn;
+    std::optional<std::string> platformsAfter;  // QT_QPA_PLATFORM as Qt finds it
+    std::string says;                           // in the message; empty: no message
+};
+
+void PrintTo(const UnusableCase& unusableCase, std::ostream* out) { *out << unusableCase.name; }
+
+class UnusableCompositorTest : public StuckCompositorTest,
+                               public ::testing::WithParamInterface<UnusableCase> {};
+
+TEST_P(UnusableCompositorTest, ThePlayersListDecides) {
+    const UnusableCase& unusable = GetParam();
+    if (unusable.compositor == Compositor::Silent) {
+        Listen(std::nullopt);
+    } else {
+        SetOnly(environment, {{"XDG_RUNTIME_DIR", runtime.Path().string()}});
+        if (unusable.compositor == Compositor::Missing) {
+            environment.Set("WAYLAND_DISPLAY", "wayland-gone");
+        }
+    }
+    environment.Set("QT_QPA_PLATFORM", unusable.platforms);
+    environment.Set("DISPLAY", unusable.x11 ? std::optional<std::string>(":0") : std::nullopt);
     const DisplayChoice choice = ChooseDisplay();
-    EXPECT_FALSE(choice.goOn);
-    EXPECT_NE(choice.message.find(runtime.Path() / "wayland-stuck"), std::string::npos) << choice.message;
-    EXPECT_EQ(std::getenv("QT_QPA_PLATFORM"), nullptr);
+    EXPECT_EQ(choice.goOn, unusable.goOn);
+    const char* const platformsAfter = std::getenv("QT_QPA_PLATFORM");
+    EXPECT_EQ(platformsAfter != nullptr ? std::optional<std::string>(platformsAfter) : std::nullopt,
+              unusable.platformsAfter);
+    if (unusable.says.empty()) {
+        EXPECT_EQ(choice.message, "");
+    } else {
+        // The socket by its full path, as the client library looks for it.
+        EXPECT_NE(choice.message.find((runtime.Path() / unusable.says).string()), std::string::npos)
+            << choice.message;
+    }
 }
 
-TEST_F(StuckCompositorTest, ThePlayersChoiceOfWaylandIsNotOverridden) {
-    Listen(std::nullopt);
-    environment.Set("DISPLAY", ":0");
-    environment.Set("QT_QPA_PLATFORM", "wayland");
-    EXPECT_FALSE(ChooseDisplay().goOn);
-    EXPECT_STREQ(std::getenv("QT_QPA_PLATFORM"), "wayland");
-}
+const std::string kSilent = "wayland-stuck не отвечает";
+const std::string kMissing = "wayland-gone нет";
+
+INSTANTIATE_TEST_SUITE_P(
+    Compositors, UnusableCompositorTest,
+    ::testing::Values(
+        UnusableCase{"SilentPassedOverForX11", Compositor::Silent, std::nullopt, true, true, "xcb", kSilent},
+        UnusableCase{"SilentWithoutX11", Compositor::Silent, std::nullopt, false, false, std::nullopt,
+                     kSilent},
+        // The player's own choice of Wayland alone is not overridden.
+        UnusableCase{"SilentWithWaylandChosen", Compositor::Silent, "wayland", true, false, "wayland",
+                     kSilent},
+        UnusableCase{"SilentWithX11ListedAfter", Compositor::Silent, "wayland;xcb", true, true, "xcb",
+                     kSilent},
+        UnusableCase{"SilentWithTheRestOfTheListKept", Compositor::Silent,
+                     "wayland-egl;xcb:x;wayland;minimal", true, true, "xcb:x;minimal", kSilent},
+        UnusableCase{"SilentWithX11ListedAfterButNoX11", Compositor::Silent, "wayland;xcb", false, false,
+                     "wayland;xcb", kSilent},
+        // X11 first: Qt takes it, and the compositor is never asked.
+        UnusableCase{"SilentWithX11ListedFirst", Compositor::Silent, "xcb;wayland", true, true, "xcb;wayland",
+                     ""},
+        UnusableCase{"SilentWithX11ListedFirstButNoX11", Compositor::Silent, "xcb;wayland", false, false,
+                     "xcb;wayland", kSilent},
+        UnusableCase{"MissingPassedOverForX11", Compositor::Missing, std::nullopt, true, true, "xcb",
+                     kMissing},
+        UnusableCase{"MissingWithX11ListedAfter", Compositor::Missing, "wayland;xcb", true, true, "xcb",
+                     kMissing},
+        UnusableCase{"MissingWithoutX11", Compositor::Missing, "wayland;xcb", false, false, "wayland;xcb",
+                     kMissing},
+        // A list that prefers Wayland where there is one, on an X11 desktop: X11, without a word.
+        UnusableCase{"NoneNamedWithX11ListedAfter", Compositor::NoneNamed, "wayland;xcb", true, true, "xcb",
+                     ""},
+        UnusableCase{"NoneNamedWithoutX11", Compositor::NoneNamed, "wayland;xcb", false, false, "wayland;xcb",
+                     "wayland-0 нет"}),
+    test::CaseName{});
 
 TEST(DisplayChoice, NoDisplayEndsTheGameWithoutAsking) {
     EnvironmentScope environment;

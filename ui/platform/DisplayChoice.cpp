@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "DisplayChoice.h"
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string_view>
+#include <vector>
 
 #include "Messages.h"
 #include "WaylandCompositor.h"
@@ -23,13 +26,50 @@ std::string_view Variable(const char* name) {
 
 bool IsSet(const char* name) { return std::getenv(name) != nullptr; }
 
-bool OnAWaylandDesktop() {
-    const bool waylandSession = !Variable("WAYLAND_DISPLAY").empty() ||
-                                Variable("XDG_SESSION_TYPE") == "wayland" ||
-                                Variable("QT_QPA_PLATFORM").find("wayland") != std::string_view::npos;
-    // Without XDG_RUNTIME_DIR the client library finds no socket and only complains on stderr.
-    return waylandSession && !IsSet("WAYLAND_SOCKET") && IsSet("XDG_RUNTIME_DIR");
+enum class PlatformKind { Wayland, X11, Other };
+
+struct ListedPlatform {
+    std::string_view entry;
+    PlatformKind kind;
+};
+
+// QT_QPA_PLATFORM as Qt reads it: platforms separated by semicolons, tried in that order until one
+// starts, each a name (any case) perhaps followed by arguments after a colon. Qt's Wayland
+// platforms are all named wayland-something.
+std::vector<ListedPlatform> ListedPlatforms() {
+    std::vector<ListedPlatform> platforms;
+    std::string_view rest = Variable("QT_QPA_PLATFORM");
+    while (!rest.empty()) {
+        const std::string_view entry = rest.substr(0, rest.find(';'));
+        rest.remove_prefix(std::min(entry.size() + 1, rest.size()));
+        if (entry.empty()) {
+            continue;
+        }
+        std::string name(entry.substr(0, entry.find(':')));
+        std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
+        const PlatformKind kind = name.starts_with("wayland") ? PlatformKind::Wayland
+                                  : name == "xcb"             ? PlatformKind::X11
+                                                              : PlatformKind::Other;
+        platforms.push_back({entry, kind});
+    }
+    return platforms;
 }
+
+bool HasX11Display() { return !Variable("DISPLAY").empty(); }
+
+// Qt stops at a listed platform that starts: any platform but the two displays', X11 where a
+// display is named. Wayland is what the game asks about itself.
+bool QtWouldTake(const ListedPlatform& platform) {
+    return platform.kind == PlatformKind::Other || (platform.kind == PlatformKind::X11 && HasX11Display());
+}
+
+// The environment names a Wayland display, as a Wayland desktop does.
+bool WaylandDisplayNamed() {
+    return !Variable("WAYLAND_DISPLAY").empty() || Variable("XDG_SESSION_TYPE") == "wayland";
+}
+
+// Without XDG_RUNTIME_DIR the client library finds no socket and only complains on stderr.
+bool CanAskCompositor() { return !IsSet("WAYLAND_SOCKET") && IsSet("XDG_RUNTIME_DIR"); }
 
 bool PlayerChoseTitleBars() {
     return IsSet("QT_WAYLAND_DISABLE_WINDOWDECORATION") || IsSet("QT_WAYLAND_DECORATION") ||
@@ -38,21 +78,46 @@ bool PlayerChoseTitleBars() {
 
 void SetUnlessSet(const char* name, const char* value) { ::setenv(name, value, 0); }
 
+// What Qt is to try in place of a compositor passed over: the player's list without its Wayland
+// platforms, or X11 where the player listed none.
+void PassOverWayland() {
+    std::string rest;
+    for (const ListedPlatform& platform : ListedPlatforms()) {
+        if (platform.kind != PlatformKind::Wayland) {
+            rest.append(rest.empty() ? "" : ";").append(platform.entry);
+        }
+    }
+    ::setenv("QT_QPA_PLATFORM", rest.empty() ? "xcb" : rest.c_str(), 1);
+}
+
 }  // namespace
 
 WaylandPlan PlanWaylandStart() {
-    const std::string_view platform = Variable("QT_QPA_PLATFORM");
-    const bool otherPlatformChosen = !platform.empty() && platform.find("wayland") == std::string_view::npos;
-    return {
-        .askCompositor = !otherPlatformChosen && OnAWaylandDesktop(),
-        .mayLeaveTitleBars = !PlayerChoseTitleBars(),
-        .mayFallBackToX11 = platform.empty() && !Variable("DISPLAY").empty(),
-    };
+    const std::vector<ListedPlatform> listed = ListedPlatforms();
+    WaylandPlan plan{.mayLeaveTitleBars = !PlayerChoseTitleBars()};
+    if (listed.empty()) {
+        plan.askCompositor = WaylandDisplayNamed() && CanAskCompositor();
+        plan.mayFallBackToX11 = HasX11Display();
+        return plan;
+    }
+    const auto wayland = std::ranges::find(listed, PlatformKind::Wayland, &ListedPlatform::kind);
+    if (wayland == listed.end() || std::any_of(listed.begin(), wayland, QtWouldTake)) {
+        return plan;
+    }
+    plan.askCompositor = CanAskCompositor();
+    const auto next = std::find_if(wayland, listed.end(), QtWouldTake);
+    plan.mayFallBackToX11 = next != listed.end() && next->kind == PlatformKind::X11;
+    return plan;
 }
 
 bool NoDisplayAtAll() {
-    return Variable("DISPLAY").empty() && Variable("WAYLAND_DISPLAY").empty() && !IsSet("WAYLAND_SOCKET") &&
-           Variable("QT_QPA_PLATFORM").empty();
+    const std::vector<ListedPlatform> listed = ListedPlatforms();
+    const auto listedAny = [&listed](PlatformKind kind) {
+        return std::ranges::find(listed, kind, &ListedPlatform::kind) != listed.end();
+    };
+    // A listed Wayland platform may still find the default socket, wayland-0, in the runtime folder.
+    return !HasX11Display() && !WaylandDisplayNamed() && !IsSet("WAYLAND_SOCKET") &&
+           !listedAny(PlatformKind::Other) && !(listedAny(PlatformKind::Wayland) && IsSet("XDG_RUNTIME_DIR"));
 }
 
 std::string WaylandSocket() {
@@ -70,6 +135,7 @@ DisplayChoice ChooseDisplay() {
     if (!plan.askCompositor) {
         return {};
     }
+    message::CompositorFault fault = message::CompositorFault::Silent;
     switch (AskWaylandCompositor(kAnswerLimit)) {
         case CompositorAnswer::NotAsked:
         case CompositorAnswer::LeavesTitleBarsToClients:
@@ -80,14 +146,19 @@ DisplayChoice ChooseDisplay() {
             }
             return {};
         case CompositorAnswer::Unreachable:
+            fault = message::CompositorFault::Missing;
+            break;
         case CompositorAnswer::Silent:
             break;
     }
-    if (plan.mayFallBackToX11) {
-        SetUnlessSet("QT_QPA_PLATFORM", "xcb");
-        return {.goOn = true, .message = message::SilentCompositorText(WaylandSocket(), true)};
+    if (!plan.mayFallBackToX11) {
+        return {.goOn = false, .message = message::UnusableCompositorText(WaylandSocket(), fault, false)};
     }
-    return {.goOn = false, .message = message::SilentCompositorText(WaylandSocket(), false)};
+    // A list that puts Wayland first only where there is one needs no word where there is none.
+    const bool worthSaying = fault == message::CompositorFault::Silent || WaylandDisplayNamed();
+    PassOverWayland();
+    return {.goOn = true,
+            .message = worthSaying ? message::UnusableCompositorText(WaylandSocket(), fault, true) : ""};
 }
 
 }  // namespace tornela::platform

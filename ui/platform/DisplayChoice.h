@@ -4,10 +4,11 @@
 // Toolkit workaround: choosing how to reach the display before Qt starts.
 // Cause: started where there is no display at all, Qt aborts with a core dump and tells the player
 //   that reinstalling may help; started on a Wayland desktop whose compositor does not answer, it
-//   waits for ever (see WaylandCompositor.h).
+//   waits for ever (see WaylandCompositor.h), also where the player's QT_QPA_PLATFORM lists X11
+//   after Wayland for just that case.
 // Seen in: Qt 6.4.2, Debian 12.
 // Shown by: tests/platform/DisplayChoiceTest.cpp (the rules) and tests/e2e/stuck-compositor.sh
-//   (no display, a silent compositor with and without an X11 display).
+//   (no display, a silent compositor with and without an X11 display, the player's list).
 // Deleting it: when Qt ends with a message of its own and status 1 where it has no display, and
 //   falls back to X11 from a silent compositor, that end-to-end test passes without this; then
 //   main.cpp calls nothing of it.
@@ -18,15 +19,16 @@ namespace tornela::platform {
 
 /// What the game does about Wayland before Qt starts, from the environment alone.
 struct WaylandPlan {
-    /// Qt would connect to a Wayland compositor, and the game can ask it first: a Wayland desktop,
-    /// no other platform chosen by the player, and no connection handed down in WAYLAND_SOCKET,
-    /// which can be used once only and is Qt's.
+    /// Qt would connect to a Wayland compositor, and the game can ask it first: a Wayland desktop
+    /// where the player listed no platform, or a player's QT_QPA_PLATFORM that lists Wayland before
+    /// any platform Qt would take; and no connection handed down in WAYLAND_SOCKET, which can be
+    /// used once only and is Qt's.
     bool askCompositor = false;
     /// The player chose nothing about Qt's title bars, so the game may leave them to a compositor
     /// that draws its own.
     bool mayLeaveTitleBars = false;
-    /// An X11 display is there and the player chose no platform, so a silent compositor can be
-    /// passed over for X11.
+    /// An X11 display is there and the player listed no platform, or listed X11 after Wayland, so
+    /// a compositor that is missing or silent can be passed over for X11.
     bool mayFallBackToX11 = false;
 
     friend bool operator==(const WaylandPlan&, const WaylandPlan&) = default;
@@ -34,7 +36,8 @@ struct WaylandPlan {
 
 [[nodiscard]] WaylandPlan PlanWaylandStart();
 
-/// Neither an X11 nor a Wayland display is named, and the player chose no platform of Qt's.
+/// Neither an X11 nor a Wayland display is named, and the player listed no platform of Qt's but
+/// X11 and Wayland, or none.
 [[nodiscard]] bool NoDisplayAtAll();
 
 /// The socket a Wayland client connects to: WAYLAND_DISPLAY (wayland-0 when unset) in
@@ -50,8 +53,9 @@ struct DisplayChoice {
 
 /// To be called before the QApplication is made. Ends the game where it has no display, asks a
 /// Wayland compositor for at most about a second whether it is there and draws title bars, and
-/// sets Qt's environment to match: X11 in place of a silent compositor, and no title bars of
-/// Qt's own where the compositor draws them. What the player set always wins.
+/// sets Qt's environment to match: X11 in place of a missing or silent compositor where the
+/// player's list allows it (the list without its Wayland entries), and no title bars of Qt's own
+/// where the compositor draws them. What the player set always wins.
 [[nodiscard]] DisplayChoice ChooseDisplay();
 
 }  // namespace tornela::platform
