@@ -7,6 +7,14 @@
 //   probe clock            the clock's text
 //   probe cover L T W H    keeps a window of another program above all others over that part of
 //                          the screen until it is ended
+//   probe layout DPI       every element that keeps its place, and the client area, that is not
+//                          where the layout puts it at that density; exits with 3 if any
+//   probe places DPI       the same for the elements alone
+//   probe dpi-change DPI   tells the game its monitor's density changed, as Windows does when the
+//                          window moves to another monitor or the setting changes
+//   probe play MOVES DPI   plays that many moves, each with a repaint of the whole window, in a game
+//                          laid out at that density
+//   probe objects          the GDI and USER objects the game holds: "gdi N" and "user N"
 // Exits with 1 when the window asked about is not there.
 
 #include <windows.h>
@@ -18,12 +26,16 @@
 
 #include "Captions.h"
 #include "ControlIds.h"
+#include "GuiObjects.h"
+#include "ProbeLayout.h"
+#include "ProbeMoves.h"
 #include "Utf16.h"
 
 namespace {
 
 constexpr int kNotFound = 1;
 constexpr int kUsage = 2;
+constexpr int kDiffers = 3;
 // The static control that holds the text of a standard message box.
 constexpr int kMessageBoxText = 0xFFFF;
 
@@ -84,6 +96,60 @@ int PrintClock() {
     return 0;
 }
 
+int PrintLayoutDifferences(int dpi, bool clientArea) {
+    const HWND game = Game();
+    if (game == nullptr) {
+        return kNotFound;
+    }
+    const std::string differences = tornela::probe::LayoutDifferences(game, dpi, clientArea);
+    Print(differences);
+    return differences.empty() ? 0 : kDiffers;
+}
+
+// The suggested place keeps the window's corner; the game sets its own size. Wine 8 hands the
+// message's pointer to the other process as it is, so the rectangle is written into the game's own
+// memory.
+int ChangeDpi(int dpi) {
+    const HWND game = Game();
+    DWORD processId = 0;
+    GetWindowThreadProcessId(game, &processId);
+    const HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, processId);
+    if (game == nullptr || process == nullptr) {
+        return kNotFound;
+    }
+    RECT suggested{};
+    GetWindowRect(game, &suggested);
+    void* remote =
+        VirtualAllocEx(process, nullptr, sizeof suggested, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+    const bool written =
+        remote != nullptr && WriteProcessMemory(process, remote, &suggested, sizeof suggested, nullptr) != 0;
+    if (written) {
+        SendMessageW(game, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(remote));
+    }
+    if (remote != nullptr) {
+        VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+    }
+    CloseHandle(process);
+    return written ? 0 : kNotFound;
+}
+
+int Play(int moves, int dpi) {
+    const HWND game = Game();
+    return game != nullptr && tornela::probe::PlayMoves(game, dpi, moves) ? 0 : kNotFound;
+}
+
+int PrintObjects() {
+    tornela::probe::GuiObjectCount count;
+    const HWND game = Game();
+    if (game == nullptr || !tornela::probe::CountGuiObjects(game, count)) {
+        return kNotFound;
+    }
+    Print("gdi " + std::to_string(count.gdi) + "\nuser " + std::to_string(count.user) + "\n");
+    return 0;
+}
+
+int Number(const std::wstring& text) { return static_cast<int>(std::wcstol(text.c_str(), nullptr, 10)); }
+
 int Cover(const std::vector<int>& place) {
     WNDCLASSW windowClass{};
     windowClass.lpfnWndProc = DefWindowProcW;
@@ -108,6 +174,8 @@ int Cover(const std::vector<int>& place) {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
+    // The game's places in its own pixels, not scaled as for a program that knows no density.
+    SetProcessDPIAware();
     const std::vector<std::wstring> arguments(argv + 1, argv + argc);
     if (arguments.size() == 2 && arguments[0] == L"box") {
         return PrintBox(arguments[1].c_str());
@@ -124,10 +192,25 @@ int wmain(int argc, wchar_t** argv) {
     if (arguments.size() == 5 && arguments[0] == L"cover") {
         std::vector<int> place;
         for (std::size_t i = 1; i < arguments.size(); ++i) {
-            place.push_back(static_cast<int>(std::wcstol(arguments[i].c_str(), nullptr, 10)));
+            place.push_back(Number(arguments[i]));
         }
         return Cover(place);
     }
-    std::fputs("usage: probe box CAPTION | log | selected | clock | cover LEFT TOP WIDTH HEIGHT\n", stderr);
+    if (arguments.size() == 2 && (arguments[0] == L"layout" || arguments[0] == L"places")) {
+        return PrintLayoutDifferences(Number(arguments[1]), arguments[0] == L"layout");
+    }
+    if (arguments.size() == 2 && arguments[0] == L"dpi-change") {
+        return ChangeDpi(Number(arguments[1]));
+    }
+    if (arguments.size() == 3 && arguments[0] == L"play") {
+        return Play(Number(arguments[1]), Number(arguments[2]));
+    }
+    if (arguments.size() == 1 && arguments[0] == L"objects") {
+        return PrintObjects();
+    }
+    std::fputs(
+        "usage: probe box CAPTION | log | selected | clock | cover LEFT TOP WIDTH HEIGHT | layout DPI |\n"
+        "       places DPI | dpi-change DPI | play MOVES DPI | objects\n",
+        stderr);
     return kUsage;
 }
