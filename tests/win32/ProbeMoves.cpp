@@ -53,15 +53,12 @@ bool Drag(HWND game, int dpi, int from, int to) {
 }  // namespace
 
 bool PlayMoves(HWND game, int dpi, int moves) {
-    int from = 0;
-    int to = 1;
     for (int move = 0; move < moves; ++move) {
-        if (!Drag(game, dpi, from, to)) {
+        const bool there = move % 2 == 0;
+        if (!Drag(game, dpi, there ? 0 : 1, there ? 1 : 0)) {
             return false;
         }
         RedrawWindow(game, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-        from = to;
-        to = move % 2 == 0 ? 2 : 1;
     }
     return true;
 }

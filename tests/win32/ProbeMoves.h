@@ -10,8 +10,8 @@
 namespace tornela::probe {
 
 /// Plays `moves` moves, each followed by a repaint of the whole window: the top ring of platform 1
-/// onto platform 2, then back and forth between platforms 2 and 3. The game's window must lie on
-/// screen, uncovered, laid out at density `dpi`.
+/// onto platform 2 and back again, so that an even number leaves the board as it found it. The
+/// game's window must lie on screen, uncovered, laid out at density `dpi`, with platform 2 empty.
 /// Returns false when a press or release found nothing to receive it.
 [[nodiscard]] bool PlayMoves(HWND game, int dpi, int moves);
 

@@ -12,8 +12,8 @@
 //   probe places DPI       the same for the elements alone
 //   probe dpi-change DPI   tells the game its monitor's density changed, as Windows does when the
 //                          window moves to another monitor or the setting changes
-//   probe play MOVES DPI   plays that many moves, each with a repaint of the whole window, in a game
-//                          laid out at that density
+//   probe play MOVES DPI   plays that many moves, platform 1 to 2 and back, each with a repaint of
+//                          the whole window, in a game laid out at that density
 //   probe objects          the GDI and USER objects the game holds: "gdi N" and "user N"
 // Exits with 1 when the window asked about is not there.
 
