@@ -2,6 +2,8 @@
 // Looks at a running game from outside, as the end-to-end tests need under Wine, and prints what a
 // player reads, in UTF-8 on standard output:
 //   probe box CAPTION      the text of the message box with that caption
+//   probe answer CAPTION yes|no|ok
+//                          presses that button of the message box with that caption
 //   probe log              the move log's entries, one a line
 //   probe selected         the index of the selected entry (-1 for none)
 //   probe clock            the clock's text
@@ -53,13 +55,36 @@ std::wstring TextOf(HWND window) {
 
 HWND Game() { return FindWindowW(L"frmTornela", tornela::Utf16(tornela::caption::kWindow).c_str()); }
 
+// A message box with that caption; a wizard's own dialog window, which may have the same caption
+// (as an uninstaller's does), has no message box text.
+HWND MessageBoxWindow(const wchar_t* caption) {
+    HWND box = nullptr;
+    while ((box = FindWindowExW(nullptr, box, L"#32770", caption)) != nullptr) {
+        if (GetDlgItem(box, kMessageBoxText) != nullptr) {
+            return box;
+        }
+    }
+    return nullptr;
+}
+
 int PrintBox(const wchar_t* caption) {
-    const HWND box = FindWindowW(L"#32770", caption);
+    const HWND box = MessageBoxWindow(caption);
     if (box == nullptr) {
         return kNotFound;
     }
     const HWND text = GetDlgItem(box, kMessageBoxText);
     Print(tornela::Utf8(TextOf(text)) + "\n");
+    return 0;
+}
+
+// Presses one of a message box's buttons, as a click on it does.
+int Answer(const wchar_t* caption, int button) {
+    const HWND box = MessageBoxWindow(caption);
+    const HWND pressed = box != nullptr ? GetDlgItem(box, button) : nullptr;
+    if (pressed == nullptr) {
+        return kNotFound;
+    }
+    PostMessageW(box, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), reinterpret_cast<LPARAM>(pressed));
     return 0;
 }
 
@@ -180,6 +205,10 @@ int wmain(int argc, wchar_t** argv) {
     if (arguments.size() == 2 && arguments[0] == L"box") {
         return PrintBox(arguments[1].c_str());
     }
+    if (arguments.size() == 3 && arguments[0] == L"answer") {
+        const int button = arguments[2] == L"yes" ? IDYES : arguments[2] == L"no" ? IDNO : IDOK;
+        return Answer(arguments[1].c_str(), button);
+    }
     if (arguments.size() == 1 && arguments[0] == L"log") {
         return PrintLog();
     }
@@ -209,8 +238,9 @@ int wmain(int argc, wchar_t** argv) {
         return PrintObjects();
     }
     std::fputs(
-        "usage: probe box CAPTION | log | selected | clock | cover LEFT TOP WIDTH HEIGHT | layout DPI |\n"
-        "       places DPI | dpi-change DPI | play MOVES DPI | objects\n",
+        "usage: probe box CAPTION | answer CAPTION yes|no|ok | log | selected | clock |\n"
+        "       cover LEFT TOP WIDTH HEIGHT | layout DPI | places DPI | dpi-change DPI | play MOVES DPI |\n"
+        "       objects\n",
         stderr);
     return kUsage;
 }
