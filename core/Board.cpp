@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Board.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <stdexcept>
 
@@ -46,10 +47,19 @@ std::string MoveNumber(std::int64_t moveCount) {
     return number;
 }
 
+// A code may hold a NUL character: a 0 byte in the file, as a UTF-16 file saved without its mark
+// has in every other byte. A list that takes its text up to the first NUL, as Windows' list box
+// does, would end the entry there, and one that keeps it shows nothing in its place; every system
+// shows it as the blank it looks like.
+RingCode ShownCode(RingCode code) {
+    std::replace(code.begin(), code.end(), '\0', ' ');
+    return code;
+}
+
 // "01. Кр[1] - 3": move number, the moved ring's code with any padding, then the platforms as the
 // player counts them.
 std::string MoveLogEntry(std::int64_t moveCount, const RingCode& code, PlatformIndex from, PlatformIndex to) {
-    return MoveNumber(moveCount) + ". " + code + "[" + std::to_string(from + 1) + "] - " +
+    return MoveNumber(moveCount) + ". " + ShownCode(code) + "[" + std::to_string(from + 1) + "] - " +
            std::to_string(to + 1);
 }
 

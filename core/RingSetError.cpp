@@ -2,6 +2,7 @@
 #include <string>
 #include <utility>
 
+#include "PathText.h"
 #include "RingSet.h"
 
 namespace tornela {
@@ -35,7 +36,7 @@ std::error_code make_error_code(RingSetErrc errc) noexcept {
 }
 
 RingSetFileError::RingSetFileError(std::filesystem::path path, std::error_code reason)
-    : std::runtime_error(path.string() + ": " + reason.message()), path_(std::move(path)), reason_(reason) {}
+    : std::runtime_error(PathText(path) + ": " + reason.message()), path_(std::move(path)), reason_(reason) {}
 
 // The file itself is opened by the name it was given, relative to the working directory, which
 // works at any depth; only the player's text needs the full path. On Linux current_path() asks

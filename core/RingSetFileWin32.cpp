@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include <windows.h>
 
-#include <cstddef>
+#include <chrono>
 #include <sstream>
 #include <string>
 
+#include "OverlappedRead.h"
 #include "RingSet.h"
 #include "WindowsError.h"
+#include "WindowsOpenFailure.h"
 
 namespace tornela {
 
@@ -27,16 +29,16 @@ private:
     HANDLE handle_;
 };
 
-// Windows refuses to open a folder as a file for want of access, which would send the player
-// looking at the folder's permissions.
-std::error_code OpenFailure(const std::filesystem::path& file) {
-    const std::error_code failure = LastWindowsError();
-    const DWORD attributes = GetFileAttributesW(file.c_str());
-    if (failure == std::errc::permission_denied && attributes != INVALID_FILE_ATTRIBUTES &&
-        (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-        return std::make_error_code(std::errc::is_a_directory);
+// What the folder lists under the name, found without following a link: Windows lists a link to
+// nothing with the attributes of the link itself.
+ListedAttributes Listed(const std::filesystem::path& file) {
+    WIN32_FIND_DATAW found{};
+    const HANDLE search = FindFirstFileW(file.c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) {
+        return std::nullopt;
     }
-    return failure;
+    FindClose(search);
+    return found.dwFileAttributes;
 }
 
 // Only a disk file within the byte limit is read: a pipe, a console or a device such as NUL may
@@ -58,37 +60,20 @@ std::error_code Unreadable(HANDLE file) {
     return {};
 }
 
-// Every byte of the file, or the reason there are none. One byte past the limit is asked for, so
-// that a file that grew since its size was taken is told from one that ends at the limit.
-std::error_code ReadAll(HANDLE file, std::string& bytes) {
-    constexpr DWORD kChunk = 4096;
-    bytes.clear();
-    for (;;) {
-        const std::size_t had = bytes.size();
-        bytes.resize(had + kChunk);
-        DWORD got = 0;
-        if (ReadFile(file, bytes.data() + had, kChunk, &got, nullptr) == 0) {
-            return LastWindowsError();
-        }
-        bytes.resize(had + got);
-        if (bytes.size() > kRingSetByteLimit) {
-            return make_error_code(RingSetErrc::PastByteLimit);
-        }
-        if (got == 0) {
-            return {};
-        }
-    }
-}
+// Far longer than a disk takes, even one on a network share, and still short enough for a player
+// waiting at start-up.
+constexpr std::chrono::seconds kReadPatience{10};
 
 }  // namespace
 
 RingSet LoadRingSet(const std::filesystem::path& file) {
     // Shared with writers too, so an editor that keeps the file open does not stop the game.
     const HANDLE opened = CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+                                      OPEN_EXISTING, FILE_FLAG_OVERLAPPED, nullptr);
     // Each reason is taken before the error is made, which may overwrite the last error.
     if (opened == INVALID_HANDLE_VALUE) {
-        const std::error_code reason = OpenFailure(file);
+        const std::error_code failure = LastWindowsError();
+        const std::error_code reason = WindowsOpenFailure(failure, Listed(file));
         throw RingSetFileError::ForFile(file, reason);
     }
     const FileHandle handle(opened);
@@ -96,7 +81,7 @@ RingSet LoadRingSet(const std::filesystem::path& file) {
         throw RingSetFileError::ForFile(file, reason);
     }
     std::string bytes;
-    if (const std::error_code reason = ReadAll(handle.Get(), bytes)) {
+    if (const std::error_code reason = ReadAllWithin(handle.Get(), kRingSetByteLimit, kReadPatience, bytes)) {
         throw RingSetFileError::ForFile(file, reason);
     }
     std::istringstream stream(std::move(bytes));

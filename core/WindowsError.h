@@ -9,7 +9,12 @@
 
 namespace tornela {
 
-/// Windows' error `code` (a DWORD from GetLastError).
+/// ERROR_NO_SUCH_DEVICE, "a device which does not exist was specified", which MinGW-w64's headers
+/// lack: Wine's answer when a socket is opened as a file.
+inline constexpr unsigned long kErrorNoSuchDevice = 433;
+
+/// Windows' error `code` (a DWORD from GetLastError). Its message() is the system's own text,
+/// empty where Windows has none for the code.
 [[nodiscard]] std::error_code WindowsError(unsigned long code) noexcept;
 
 /// The error of the Windows call that just failed; a failure that set none is reported as an

@@ -48,12 +48,14 @@ std::string AboutText() {
            "Сделана командой разработчиков игры «Торнела»." + kLineBreak + "Интернет, 2026 г.";
 }
 
-// Every reason the system can give for a file a player may name, in the player's words; the
-// system's own text, in English, is left for what cannot happen to a file opened for reading.
+// Every reason the system can give for a file a player may name, in the player's words; what
+// cannot happen to a file opened for reading is told by its number.
 std::string ReasonText(std::error_code reason) {
     constexpr std::string_view kNoPermission = "нет прав на чтение файла.";
     constexpr std::string_view kAbsentDevice =
         "это устройство, которого сейчас нет: например, терминал, когда игра запущена не из терминала.";
+    constexpr std::string_view kUnreachableShare =
+        "файл лежит в сетевой папке, а связи с её сервером сейчас нет.";
     static const auto kReasons = std::to_array<ReasonRow>({
         {std::errc::no_such_file_or_directory, "такого файла нет."},
         {std::errc::not_a_directory, "в пути к файлу есть имя, которое не папка."},
@@ -81,6 +83,8 @@ std::string ReasonText(std::error_code reason) {
         {Own(RingSetErrc::ReadWouldBlock),
          "файл не кончается: чтение из него ждёт данных, которые могут не прийти никогда."},
         {std::errc::io_error, "ошибка ввода-вывода: система не смогла прочитать файл."},
+        {std::errc::network_unreachable, kUnreachableShare},
+        {std::errc::host_unreachable, kUnreachableShare},
 #ifdef ESTALE
         // A file on a network share that the server no longer knows.
         {std::error_condition(ESTALE, std::generic_category()),
@@ -101,7 +105,11 @@ std::string ReasonText(std::error_code reason) {
             return std::string(row.text);
         }
     }
-    return "системная ошибка: " + reason.message() + ".";
+    // Still a sentence the player can read out to whoever helps, with the number to look up and the
+    // system's own words, where it has any.
+    const std::string systemText = reason.message();
+    return "система сообщила об ошибке с кодом " + std::to_string(reason.value()) +
+           (systemText.empty() ? "" : ": " + systemText) + ".";
 }
 
 std::string RingSetErrorText(const RingSetFileError& error) {

@@ -23,9 +23,14 @@ for size in 16 32 48 256; do
     rsvg-convert -w "$size" -h "$size" "$emblem" -o "$work/$size.png"
 done
 # Each pixel wholly in or out, in the nearest palette colour: no dithering on a picture this small.
+# The colours and the outline are made apart and then put together, since -remap onto a palette
+# without transparency makes every pixel opaque. Icon masks show the colour of a pixel left out
+# combined with what lies behind it, so every pixel left out is black, which combines to nothing.
 for size in 16 32; do
-    "$convert" "$work/$size.png" -channel A -threshold 50% +channel -dither None \
-        -remap "$work/palette.png" "PNG32:$work/$size-16.png"
+    "$convert" "$work/$size.png" -alpha extract -threshold 50% "$work/$size-outline.png"
+    "$convert" "$work/$size.png" -alpha off -dither None -remap "$work/palette.png" \
+        "$work/$size-outline.png" -compose CopyOpacity -composite -background black -alpha background \
+        "PNG32:$work/$size-16.png"
 done
 icotool --create --output="$icon" --bit-depth=4 "$work/16-16.png" --bit-depth=4 "$work/32-16.png" \
     --bit-depth=32 "$work/48.png" --raw="$work/256.png"

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "Board.h"
 #include "BoardPrinter.h"
@@ -59,6 +60,19 @@ TEST_F(BoardTest, FirstMoveLandsTheTopRingAndNamesIt) {
 TEST_F(BoardTest, EntryShowsTheCodeWithItsPadding) {
     rings.RingCodes[3] = "К ";
     EXPECT_EQ(TryMove(board, rings, 0, 1), "01. К [1] - 2");
+}
+
+// Windows' list would end the entry at a NUL, another list would show nothing there: every system
+// shows it as a blank.
+TEST_F(BoardTest, EntryShowsANulInTheCodeAsABlank) {
+    using namespace std::string_literals;
+    for (const auto& [code, entry] :
+         {std::pair{"Ж\0"s, "01. Ж [1] - 2"s}, std::pair{"\0Ж"s, "01.  Ж[1] - 2"s},
+          std::pair{"\0\0"s, "01.   [1] - 2"s}}) {
+        ResetBoard(board, rings.RingCount);
+        rings.RingCodes[3] = code;
+        EXPECT_EQ(TryMove(board, rings, 0, 1), entry);
+    }
 }
 
 struct MoveCase {

@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: MIT
-// pr.ini as Windows opens it: by its relative name, in folders with any name, and only when it is a
-// disk file within the byte limit that no other program holds shut.
+// pr.ini as Windows opens it: by its relative name, in folders with any name, only when it is a
+// disk file within the byte limit that no other program holds shut, and never waiting for ever.
 
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "CaseName.h"
+#include "OverlappedRead.h"
+#include "PathText.h"
 #include "RingSet.h"
 #include "RingSetFileCommon.h"
 #include "RingSetTestData.h"
@@ -65,6 +68,8 @@ public:
     Handle& operator=(Handle&&) = delete;
     ~Handle() { CloseHandle(handle_); }
 
+    [[nodiscard]] HANDLE Get() const noexcept { return handle_; }
+
 private:
     HANDLE handle_;
 };
@@ -75,6 +80,53 @@ TEST(RingSetFile, NamedPipeIsRefusedWithoutWaiting) {
     const Handle server(
         CreateNamedPipeW(pipe.c_str(), PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE, 1, 0, 0, 0, nullptr));
     EXPECT_EQ(RefusalOf(pipe), kNotARegularFile);
+}
+
+// A file whose read waits for bytes that may never come, as a pipe whose writer is silent: the
+// read is given up after the time allowed.
+TEST(RingSetFile, AReadThatWaitsIsGivenUpAfterTheTimeAllowed) {
+    const std::wstring pipe = L"\\\\.\\pipe\\tornela-silent-" + std::to_wstring(GetCurrentProcessId());
+    const Handle writer(CreateNamedPipeW(pipe.c_str(), PIPE_ACCESS_OUTBOUND | FILE_FLAG_OVERLAPPED,
+                                         PIPE_TYPE_BYTE, 1, 0, 0, 0, nullptr));
+    const Handle reader(
+        CreateFileW(pipe.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_FLAG_OVERLAPPED, nullptr));
+    std::string bytes;
+    EXPECT_EQ(ReadAllWithin(reader.Get(), kRingSetByteLimit, std::chrono::milliseconds(100), bytes),
+              make_error_code(RingSetErrc::ReadWouldBlock));
+}
+
+// Windows allows a name that UTF-8 cannot hold: a UTF-16 surrogate without its partner. The error
+// still names the file, with a replacement character for that unit.
+TEST(RingSetFile, APathUtf8CannotHoldIsNamedWithAReplacementCharacter) {
+    const ScratchDirectory scratch;
+    const fs::path folder = scratch.Path() / std::wstring{L'\xD800', L'x'};
+    const std::string shownFolder = PathText(scratch.Path()) + "\\\uFFFDx";
+    try {
+        static_cast<void>(LoadRingSet(folder / "pr.ini"));
+        FAIL() << "a missing pr.ini was loaded";
+    } catch (const RingSetFileError& error) {
+        EXPECT_EQ(error.Path(), folder / "pr.ini");
+        EXPECT_EQ(PathText(error.Path()), shownFolder + "\\pr.ini");
+        EXPECT_EQ(std::string(error.what()).rfind(shownFolder + "\\pr.ini: ", 0), 0U) << error.what();
+    }
+}
+
+TEST(PathText, KeepsWhatUtf8CanHoldAndReplacesEachLoneSurrogate) {
+    struct Case {
+        std::wstring path;
+        std::string text;
+    };
+    for (const auto& [path, text] : {
+             Case{L"C:\\Игры\\Торнела", "C:\\Игры\\Торнела"},
+             Case{L"C:\\\xD83D\xDE00", "C:\\\U0001F600"},    // a pair: one character
+             Case{L"C:\\\xDE00\xD83D", "C:\\\uFFFD\uFFFD"},  // the pair the wrong way round
+             Case{L"C:\\a\xD83D", "C:\\a\uFFFD"},
+             Case{L"C:\\\xDE00"
+                  L"b",
+                  "C:\\\uFFFDb"},
+         }) {
+        EXPECT_EQ(PathText(path), text);
+    }
 }
 
 TEST(RingSetFile, FileHeldShutByAnotherProgramIsRefusedAsInUse) {

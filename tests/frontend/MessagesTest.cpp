@@ -72,6 +72,10 @@ TEST(Messages, RingSetErrorTextGivesEveryReasonInThePlayersWords) {
              ReasonCase{system(std::errc::not_enough_memory),
                         "системе не хватило памяти, чтобы открыть или прочитать файл; закройте другие "
                         "программы."},
+             ReasonCase{system(std::errc::network_unreachable),
+                        "файл лежит в сетевой папке, а связи с её сервером сейчас нет."},
+             ReasonCase{system(std::errc::host_unreachable),
+                        "файл лежит в сетевой папке, а связи с её сервером сейчас нет."},
          }) {
         // Spelt in UTF-8 whatever the system's own code page.
         const RingSetFileError error(std::filesystem::path(u8"/home/игрок/торнела/pr.ini"), reason);

@@ -28,9 +28,10 @@ TEST(PosixReasons, ReadAsTheirPortableConditions) {
                              "у игры уже открыто столько файлов, сколько система разрешает одной программе."},
              PosixReasonCase{std::error_code(ESTALE, std::system_category()),
                              "файл на сетевом диске стал недоступен: сервер его больше не знает."},
-             // Only for writing: the system's own text is enough for what cannot happen.
+             // Only for writing: what cannot happen is told by its number, with the system's own text.
              PosixReasonCase{std::error_code(EROFS, std::system_category()),
-                             "системная ошибка: " + std::system_category().message(EROFS) + "."},
+                             "система сообщила об ошибке с кодом " + std::to_string(EROFS) + ": " +
+                                 std::system_category().message(EROFS) + "."},
          }) {
         EXPECT_EQ(message::ReasonText(reason), text) << reason.message();
     }

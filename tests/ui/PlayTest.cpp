@@ -78,6 +78,7 @@ private slots:
     void dragFromEveryKindOfElementWithAnyButton();
     void refusedAndOutsideReleasesChangeNothing();
     void twelfthMoveIsSelected();
+    void aNulInACodeShowsAsABlank();
     void everyNewEntryOfALongGameIsScrolledIntoViewOnScreen();
     void selectedEntryIsPaintedInTheHighlight();
     void clicksAndKeysSelectAnEntryButTheEmptyPartDoesNot();
@@ -196,6 +197,13 @@ void PlayTest::twelfthMoveIsSelected() {
     QCOMPARE(twelfth.data().toString(), Utf8("12. Гл[2] - 3"));
     QCOMPARE(Entries(game).at(8), Utf8("09. Гл[3] - 2"));
     QVERIFY(list->viewport()->rect().contains(list->visualRect(twelfth)));
+}
+
+// Ж and a 0 byte: the Windows build's list shows the same entry.
+void PlayTest::aNulInACodeShowsAsABlank() {
+    LoadedWindow game(std::string("\xC6\0\r\n", 4));
+    Drag(Element(game, "Ring1_0"), Element(game, "Stolva_2"));
+    QCOMPARE(Entries(game), QStringList{"01. Ж [1] - 3"});
 }
 
 // Far more moves than the list shows rows: each new entry, selected at the bottom, must be shown,

@@ -5,8 +5,8 @@
 # moves by real drags with two mouse buttons and the log's entries and selection, refused releases
 # (a larger ring on a smaller, over the list, over another program's window), the clock going on
 # under the hint, the hint and about texts, starting over, the fixed size, both ways to leave, a
-# ring set in UTF-8, and the error box with its reason for a missing pr.ini, a folder and a file
-# past 1 MiB.
+# ring set in UTF-8 with a NUL in a code, and the error box with its reason for a missing pr.ini,
+# a folder, a file past 1 MiB, a link to itself, a socket and (as root) the kernel's messages.
 # Usage: play.sh TORNELA_EXE PROBE_EXE ARTIFACT_DIR
 set -euo pipefail
 
@@ -135,11 +135,12 @@ e2e_click "$game" "$BUTTON_X" "$END_Y"
 status=$(e2e_exit_status 30)
 [[ $status == 0 ]] || e2e_fail "the exit button ended the game with status $status"
 
-# A ring set in UTF-8; the close box ends the game with status 0 as well.
-printf 'Кр\r\nОр\r\n' >"$e2e_work/pr.ini"
+# A ring set in UTF-8 whose second code holds a NUL, which the log shows as a blank as on Linux
+# (Windows' list would end the entry there); the close box ends the game with status 0 as well.
+printf 'Кр\r\nО\0\r\n' >"$e2e_work/pr.ini"
 start_game 2
 drag 1 "$(peg_x 0)" "$PEG_Y" "$(peg_x 1)" "$PEG_Y"
-expect_log "01. Ор[1] - 2"
+expect_log "01. О [1] - 2"
 xdotool windowactivate --sync "$game" key --clearmodifiers alt+F4
 status=$(e2e_exit_status 30)
 [[ $status == 0 ]] || e2e_fail "the close box ended the game with status $status"
@@ -167,5 +168,16 @@ refused "a folder" "это папка, а не файл."
 printf '\xca\xf0' >"$e2e_work/pr.ini"
 truncate -s $((1024 * 1024 + 1)) "$e2e_work/pr.ini"
 refused "a file past 1 MiB" "файл не кончается или слишком длинный"
+ln -s pr.ini "$e2e_work/pr.ini"
+refused "a link to itself" "это ссылка, которая ведёт по кругу"
+# A socket stays in its folder when the program that made it has ended.
+perl -MIO::Socket::UNIX -e 'IO::Socket::UNIX->new(Type => SOCK_STREAM(), Local => $ARGV[0]) or die "$!\n"' \
+    "$e2e_work/pr.ini"
+refused "a socket" "это не обычный файл (канал, устройство или сокет)."
+# The kernel's messages, which Wine calls a disk file: read, they wait for the next message.
+if [[ $(id -u) == 0 && -r /proc/kmsg ]]; then
+    ln -s /proc/kmsg "$e2e_work/pr.ini"
+    refused "a link to /proc/kmsg" "файл не кончается: чтение из него ждёт данных"
+fi
 
-echo "e2e (Windows): played, read every text, started over, left both ways, refused three ring sets"
+echo "e2e (Windows): played, read every text, started over, left both ways, refused every ring set it must"

@@ -2,11 +2,21 @@
 // Looks at a running game from outside, as the end-to-end tests need under Wine, and prints what a
 // player reads, in UTF-8 on standard output:
 //   probe box CAPTION      the text of the message box with that caption
+//   probe answer CAPTION yes|no|ok
+//                          presses that button of the message box with that caption
 //   probe log              the move log's entries, one a line
 //   probe selected         the index of the selected entry (-1 for none)
 //   probe clock            the clock's text
 //   probe cover L T W H    keeps a window of another program above all others over that part of
 //                          the screen until it is ended
+//   probe layout DPI       every element that keeps its place, and the client area, that is not
+//                          where the layout puts it at that density; exits with 3 if any
+//   probe places DPI       the same for the elements alone
+//   probe dpi-change DPI   tells the game its monitor's density changed, as Windows does when the
+//                          window moves to another monitor or the setting changes
+//   probe play MOVES DPI   plays that many moves, platform 1 to 2 and back, each with a repaint of
+//                          the whole window, in a game laid out at that density
+//   probe objects          the GDI and USER objects the game holds: "gdi N" and "user N"
 // Exits with 1 when the window asked about is not there.
 
 #include <windows.h>
@@ -18,12 +28,16 @@
 
 #include "Captions.h"
 #include "ControlIds.h"
+#include "GuiObjects.h"
+#include "ProbeLayout.h"
+#include "ProbeMoves.h"
 #include "Utf16.h"
 
 namespace {
 
 constexpr int kNotFound = 1;
 constexpr int kUsage = 2;
+constexpr int kDiffers = 3;
 // The static control that holds the text of a standard message box.
 constexpr int kMessageBoxText = 0xFFFF;
 
@@ -41,8 +55,20 @@ std::wstring TextOf(HWND window) {
 
 HWND Game() { return FindWindowW(L"frmTornela", tornela::Utf16(tornela::caption::kWindow).c_str()); }
 
+// A message box with that caption; a wizard's own dialog window, which may have the same caption
+// (as an uninstaller's does), has no message box text.
+HWND MessageBoxWindow(const wchar_t* caption) {
+    HWND box = nullptr;
+    while ((box = FindWindowExW(nullptr, box, L"#32770", caption)) != nullptr) {
+        if (GetDlgItem(box, kMessageBoxText) != nullptr) {
+            return box;
+        }
+    }
+    return nullptr;
+}
+
 int PrintBox(const wchar_t* caption) {
-    const HWND box = FindWindowW(L"#32770", caption);
+    const HWND box = MessageBoxWindow(caption);
     if (box == nullptr) {
         return kNotFound;
     }
@@ -54,6 +80,17 @@ int PrintBox(const wchar_t* caption) {
 // Found by its class, the window's only list box, so that the benchmarks can read builds whose
 // control identifiers differ.
 HWND MoveList() { return FindWindowExW(Game(), nullptr, L"ListBox", nullptr); }
+
+// Presses one of a message box's buttons, as a click on it does.
+int Answer(const wchar_t* caption, int button) {
+    const HWND box = MessageBoxWindow(caption);
+    const HWND pressed = box != nullptr ? GetDlgItem(box, button) : nullptr;
+    if (pressed == nullptr) {
+        return kNotFound;
+    }
+    PostMessageW(box, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), reinterpret_cast<LPARAM>(pressed));
+    return 0;
+}
 
 int PrintLog() {
     const HWND list = MoveList();
@@ -88,6 +125,60 @@ int PrintClock() {
     return 0;
 }
 
+int PrintLayoutDifferences(int dpi, bool clientArea) {
+    const HWND game = Game();
+    if (game == nullptr) {
+        return kNotFound;
+    }
+    const std::string differences = tornela::probe::LayoutDifferences(game, dpi, clientArea);
+    Print(differences);
+    return differences.empty() ? 0 : kDiffers;
+}
+
+// The suggested place keeps the window's corner; the game sets its own size. Wine 8 hands the
+// message's pointer to the other process as it is, so the rectangle is written into the game's own
+// memory.
+int ChangeDpi(int dpi) {
+    const HWND game = Game();
+    DWORD processId = 0;
+    GetWindowThreadProcessId(game, &processId);
+    const HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, processId);
+    if (game == nullptr || process == nullptr) {
+        return kNotFound;
+    }
+    RECT suggested{};
+    GetWindowRect(game, &suggested);
+    void* remote =
+        VirtualAllocEx(process, nullptr, sizeof suggested, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+    const bool written =
+        remote != nullptr && WriteProcessMemory(process, remote, &suggested, sizeof suggested, nullptr) != 0;
+    if (written) {
+        SendMessageW(game, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(remote));
+    }
+    if (remote != nullptr) {
+        VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+    }
+    CloseHandle(process);
+    return written ? 0 : kNotFound;
+}
+
+int Play(int moves, int dpi) {
+    const HWND game = Game();
+    return game != nullptr && tornela::probe::PlayMoves(game, dpi, moves) ? 0 : kNotFound;
+}
+
+int PrintObjects() {
+    tornela::probe::GuiObjectCount count;
+    const HWND game = Game();
+    if (game == nullptr || !tornela::probe::CountGuiObjects(game, count)) {
+        return kNotFound;
+    }
+    Print("gdi " + std::to_string(count.gdi) + "\nuser " + std::to_string(count.user) + "\n");
+    return 0;
+}
+
+int Number(const std::wstring& text) { return static_cast<int>(std::wcstol(text.c_str(), nullptr, 10)); }
+
 int Cover(const std::vector<int>& place) {
     WNDCLASSW windowClass{};
     windowClass.lpfnWndProc = DefWindowProcW;
@@ -112,9 +203,15 @@ int Cover(const std::vector<int>& place) {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
+    // The game's places in its own pixels, not scaled as for a program that knows no density.
+    SetProcessDPIAware();
     const std::vector<std::wstring> arguments(argv + 1, argv + argc);
     if (arguments.size() == 2 && arguments[0] == L"box") {
         return PrintBox(arguments[1].c_str());
+    }
+    if (arguments.size() == 3 && arguments[0] == L"answer") {
+        const int button = arguments[2] == L"yes" ? IDYES : arguments[2] == L"no" ? IDNO : IDOK;
+        return Answer(arguments[1].c_str(), button);
     }
     if (arguments.size() == 1 && arguments[0] == L"log") {
         return PrintLog();
@@ -128,10 +225,26 @@ int wmain(int argc, wchar_t** argv) {
     if (arguments.size() == 5 && arguments[0] == L"cover") {
         std::vector<int> place;
         for (std::size_t i = 1; i < arguments.size(); ++i) {
-            place.push_back(static_cast<int>(std::wcstol(arguments[i].c_str(), nullptr, 10)));
+            place.push_back(Number(arguments[i]));
         }
         return Cover(place);
     }
-    std::fputs("usage: probe box CAPTION | log | selected | clock | cover LEFT TOP WIDTH HEIGHT\n", stderr);
+    if (arguments.size() == 2 && (arguments[0] == L"layout" || arguments[0] == L"places")) {
+        return PrintLayoutDifferences(Number(arguments[1]), arguments[0] == L"layout");
+    }
+    if (arguments.size() == 2 && arguments[0] == L"dpi-change") {
+        return ChangeDpi(Number(arguments[1]));
+    }
+    if (arguments.size() == 3 && arguments[0] == L"play") {
+        return Play(Number(arguments[1]), Number(arguments[2]));
+    }
+    if (arguments.size() == 1 && arguments[0] == L"objects") {
+        return PrintObjects();
+    }
+    std::fputs(
+        "usage: probe box CAPTION | answer CAPTION yes|no|ok | log | selected | clock |\n"
+        "       cover LEFT TOP WIDTH HEIGHT | layout DPI | places DPI | dpi-change DPI | play MOVES DPI |\n"
+        "       objects\n",
+        stderr);
     return kUsage;
 }
