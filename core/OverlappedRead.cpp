@@ -6,29 +6,11 @@
 
 #include "RingSet.h"
 #include "WindowsError.h"
+#include "WindowsHandle.h"
 
 namespace tornela {
 
 namespace {
-
-class Event {
-public:
-    Event() noexcept : handle_(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {}
-    Event(const Event&) = delete;
-    Event& operator=(const Event&) = delete;
-    Event(Event&&) = delete;
-    Event& operator=(Event&&) = delete;
-    ~Event() {
-        if (handle_ != nullptr) {
-            CloseHandle(handle_);
-        }
-    }
-
-    [[nodiscard]] HANDLE Get() const noexcept { return handle_; }
-
-private:
-    HANDLE handle_;
-};
 
 // What a failed read means: nothing at the end of the file, else the reason to give.
 std::optional<std::error_code> ReadFailure(DWORD failure) {
@@ -47,7 +29,7 @@ std::optional<std::error_code> ReadFailure(DWORD failure) {
 
 // One read of up to `size` bytes at `offset`: how many it gave (0 at the end of the file), or why
 // it gave none.
-std::error_code ReadAt(HANDLE file, const Event& done, std::uint64_t offset, char* into, DWORD size,
+std::error_code ReadAt(HANDLE file, const WindowsHandle& done, std::uint64_t offset, char* into, DWORD size,
                        std::chrono::milliseconds patience, DWORD& got) {
     constexpr unsigned kDwordBits = 32;
     OVERLAPPED request{};
@@ -77,8 +59,8 @@ std::error_code ReadAt(HANDLE file, const Event& done, std::uint64_t offset, cha
 std::error_code ReadAllWithin(HANDLE file, std::size_t byteLimit, std::chrono::milliseconds patience,
                               std::string& bytes) {
     constexpr DWORD kChunk = 4096;
-    const Event done;
-    if (done.Get() == nullptr) {
+    const WindowsHandle done(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    if (!done.Valid()) {
         return LastWindowsError();
     }
     bytes.clear();

@@ -8,26 +8,12 @@
 #include "OverlappedRead.h"
 #include "RingSet.h"
 #include "WindowsError.h"
+#include "WindowsHandle.h"
 #include "WindowsOpenFailure.h"
 
 namespace tornela {
 
 namespace {
-
-class FileHandle {
-public:
-    explicit FileHandle(HANDLE handle) noexcept : handle_(handle) {}
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-    FileHandle(FileHandle&&) = delete;
-    FileHandle& operator=(FileHandle&&) = delete;
-    ~FileHandle() { CloseHandle(handle_); }
-
-    [[nodiscard]] HANDLE Get() const noexcept { return handle_; }
-
-private:
-    HANDLE handle_;
-};
 
 // What the folder lists under the name, found without following a link: Windows lists a link to
 // nothing with the attributes of the link itself.
@@ -76,7 +62,7 @@ RingSet LoadRingSet(const std::filesystem::path& file) {
         const std::error_code reason = WindowsOpenFailure(failure, Listed(file));
         throw RingSetFileError::ForFile(file, reason);
     }
-    const FileHandle handle(opened);
+    const WindowsHandle handle(opened);
     if (const std::error_code reason = Unreadable(handle.Get())) {
         throw RingSetFileError::ForFile(file, reason);
     }

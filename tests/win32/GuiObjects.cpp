@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+#include "WindowsHandle.h"
+
 namespace tornela::probe {
 
 namespace {
@@ -30,28 +32,19 @@ class Process {
 public:
     explicit Process(DWORD id)
         : handle_(OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, id)) {}
-    Process(const Process&) = delete;
-    Process& operator=(const Process&) = delete;
-    Process(Process&&) = delete;
-    Process& operator=(Process&&) = delete;
-    ~Process() {
-        if (handle_ != nullptr) {
-            CloseHandle(handle_);
-        }
-    }
 
-    [[nodiscard]] HANDLE Get() const { return handle_; }
+    [[nodiscard]] bool Opened() const { return handle_.Valid(); }
+    [[nodiscard]] HANDLE Get() const { return handle_.Get(); }
 
     template <typename Value>
-    bool Read(std::uintptr_t address, Value* into, std::size_t count = 1) const {
+    bool Read(const void* address, Value* into, std::size_t count = 1) const {
         SIZE_T got = 0;
-        return ReadProcessMemory(handle_, reinterpret_cast<const void*>(address), into, sizeof(Value) * count,
-                                 &got) != 0 &&
+        return ReadProcessMemory(handle_.Get(), address, into, sizeof(Value) * count, &got) != 0 &&
                got == sizeof(Value) * count;
     }
 
 private:
-    HANDLE handle_;
+    WindowsHandle handle_;
 };
 
 std::optional<unsigned long> GdiObjectsInTable(const Process& process) {
@@ -60,14 +53,13 @@ std::optional<unsigned long> GdiObjectsInTable(const Process& process) {
         0) {
         return std::nullopt;
     }
-    std::uint64_t table = 0;
-    if (!process.Read(reinterpret_cast<std::uintptr_t>(basics.PebBaseAddress) + kGdiHandleTableInPeb,
-                      &table) ||
-        table == 0) {
+    const void* table = nullptr;
+    const auto* peb = reinterpret_cast<const char*>(basics.PebBaseAddress);
+    if (!process.Read(peb + kGdiHandleTableInPeb, &table) || table == nullptr) {
         return std::nullopt;
     }
     std::vector<GdiHandleEntry> entries(kGdiHandles);
-    if (!process.Read(static_cast<std::uintptr_t>(table), entries.data(), entries.size())) {
+    if (!process.Read(table, entries.data(), entries.size())) {
         return std::nullopt;
     }
     unsigned long inUse = 0;
@@ -77,31 +69,24 @@ std::optional<unsigned long> GdiObjectsInTable(const Process& process) {
     return inUse;
 }
 
-struct WindowCount {
-    DWORD processId;
-    unsigned long windows;
-};
-
-BOOL CALLBACK CountChild(HWND /*window*/, LPARAM count) {
-    ++reinterpret_cast<WindowCount*>(count)->windows;
-    return TRUE;
-}
-
-BOOL CALLBACK CountTopLevel(HWND window, LPARAM count) {
-    auto* windows = reinterpret_cast<WindowCount*>(count);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    if (owner == windows->processId) {
-        ++windows->windows;
-        EnumChildWindows(window, CountChild, count);
+// The window and all the windows inside it.
+unsigned long WindowsWithin(HWND window) {
+    unsigned long count = 1;
+    for (HWND child = GetWindow(window, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        count += WindowsWithin(child);
     }
-    return TRUE;
+    return count;
 }
 
 unsigned long WindowsOf(DWORD processId) {
-    WindowCount count{processId, 0};
-    EnumWindows(CountTopLevel, reinterpret_cast<LPARAM>(&count));
-    return count.windows;
+    unsigned long count = 0;
+    for (HWND window = FindWindowExW(nullptr, nullptr, nullptr, nullptr); window != nullptr;
+         window = FindWindowExW(nullptr, window, nullptr, nullptr)) {
+        DWORD owner = 0;
+        GetWindowThreadProcessId(window, &owner);
+        count += owner == processId ? WindowsWithin(window) : 0;
+    }
+    return count;
 }
 
 }  // namespace
@@ -110,7 +95,7 @@ bool CountGuiObjects(HWND window, GuiObjectCount& count) {
     DWORD processId = 0;
     GetWindowThreadProcessId(window, &processId);
     const Process process(processId);
-    if (process.Get() == nullptr) {
+    if (!process.Opened()) {
         return false;
     }
     count.gdi = GetGuiResources(process.Get(), GR_GDIOBJECTS);

@@ -136,6 +136,7 @@ TEST(Icon, EveryImageHasATransparentBackground) {
     ASSERT_NE(program.Module(), nullptr) << "cannot open " << TORNELA_EXE;
     const std::vector<IconImage> images = program.IconImages();
     std::vector<std::string> found;
+    found.reserve(images.size());
     for (const IconImage& image : images) {
         found.push_back(Describe(image));
     }

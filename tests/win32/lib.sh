@@ -12,7 +12,9 @@ win_init() {
     e2e_init "$1"
     win_probe_exe=$2
     e2e_start_display
-    export WINEPREFIX=$e2e_work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+    # Without Wine's menu builder, which copies each new Start-menu entry into the Linux desktop's
+    # menus in the background and may still hold an installed file when the test goes on.
+    export WINEPREFIX=$e2e_work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
     trap win_cleanup EXIT
     wineboot -i >"$e2e_work/wineboot.log" 2>&1 || e2e_fail "Wine could not make its prefix (see wineboot.log)"
     wineserver -w
