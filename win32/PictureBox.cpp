@@ -18,13 +18,14 @@ constexpr UINT_PTR kSubclass = 1;
 
 }  // namespace
 
-PictureBox::PictureBox(HWND parent, int id, Border border, std::optional<PlatformIndex> platform,
+PictureBox::PictureBox(HWND parent, int id, RECT place, Border border, std::optional<PlatformIndex> platform,
                        Events events)
     : window_(CreateWindowExW(0, L"STATIC", L"",
                               // SS_NOTIFY makes the control take the mouse; without it a static lets
                               // every click through to the window behind.
-                              WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | (platform ? SS_NOTIFY : 0), 0, 0, 0,
-                              0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                              WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | (platform ? SS_NOTIFY : 0),
+                              place.left, place.top, place.right - place.left, place.bottom - place.top,
+                              parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                               GetModuleHandleW(nullptr), nullptr)),
       border_(border),
       platform_(platform),

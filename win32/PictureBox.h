@@ -24,9 +24,11 @@ public:
         std::function<void(POINT)> releasedAt;
     };
 
-    /// An element of the window `parent` with control identifier `id`. One of a platform, given
-    /// its index, reports presses and releases to `events`.
-    PictureBox(HWND parent, int id, Border border, std::optional<PlatformIndex> platform, Events events);
+    /// An element of the window `parent` with control identifier `id`, made at `place` in the
+    /// parent's pixels. One of a platform, given its index, reports presses and releases to
+    /// `events`.
+    PictureBox(HWND parent, int id, RECT place, Border border, std::optional<PlatformIndex> platform,
+               Events events);
     PictureBox(const PictureBox&) = delete;
     PictureBox& operator=(const PictureBox&) = delete;
     PictureBox(PictureBox&&) = delete;

@@ -56,13 +56,15 @@ TornelaWindow::TornelaWindow(HINSTANCE instance) {
     frmTornela =
         CreateWindowExW(kExtendedStyle, MAKEINTATOM(windowClass), Utf16(caption::kWindow).c_str(), kStyle,
                         CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr, nullptr, instance, this);
-    // Made from the back to the front: each new element is put in front of those made before it.
-    for (ElementId id = 0; id < element::kCount; ++id) {
-        elements_.at(id) = CreateElement(id);
+    dpi_ = WindowDpi(frmTornela);
+    // Windows puts each new child window behind those made before it: made from the front to the
+    // back, each element ends up in front of the rows before it in the table, and every one is
+    // made at its place, which saves moving 55 windows at start.
+    for (ElementId id = element::kCount; id-- > 0;) {
         boxes_.at(id) = WindowElements().at(id).box;
-        SetWindowPos(elements_.at(id), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        elements_.at(id) = CreateElement(id);
     }
-    ApplyDpi(WindowDpi(frmTornela));
+    ApplyDpi(dpi_);
     // The clock runs from now on, also under the task box before the window is shown.
     tmr = SetTimer(frmTornela, control::kTimer, kTickMilliseconds, nullptr);
 }
@@ -86,7 +88,7 @@ HWND TornelaWindow::CreateElement(ElementId id) {
         case ElementKind::Picture: {
             auto& picture = pictures_.at(id);
             picture = std::make_unique<PictureBox>(
-                frmTornela, control::OfElement(id),
+                frmTornela, control::OfElement(id), PixelRect(id),
                 row.bordered ? PictureBox::Border::Thin : PictureBox::Border::None, row.platform,
                 PictureBox::Events{[this](PlatformIndex pressed) { presenter_.Press(pressed); },
                                    [this](POINT releasedAt) { FinishDrag(releasedAt); }});
@@ -110,10 +112,17 @@ HWND TornelaWindow::CreateElement(ElementId id) {
     return nullptr;
 }
 
+RECT TornelaWindow::PixelRect(ElementId id) const {
+    const PixelBox pixels = ToPixels(boxes_.at(id), dpi_);
+    return {pixels.left, pixels.top, pixels.left + pixels.width, pixels.top + pixels.height};
+}
+
 HWND TornelaWindow::CreateControl(const wchar_t* windowClass, const Element& row, DWORD style,
                                   DWORD extendedStyle, ElementId id) {
+    const RECT place = PixelRect(id);
     return CreateWindowExW(extendedStyle, windowClass, Utf16(row.text).c_str(),
-                           WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, 0, 0, 0, 0, frmTornela,
+                           WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, place.left, place.top,
+                           place.right - place.left, place.bottom - place.top, frmTornela,
                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(control::OfElement(id))),
                            GetModuleHandleW(nullptr), nullptr);
 }
@@ -144,6 +153,9 @@ void TornelaWindow::ApplyDpi(int dpi) {
     DeleteObject(oldPicture);
     MoveToPixels(all);
     HoldSize();
+    // Moved children leave what they drew at their old places, and the window's own captions
+    // are not told to repaint: everything is drawn afresh at the new density.
+    RedrawWindow(frmTornela, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 HFONT TornelaWindow::FontOf(double points) const {

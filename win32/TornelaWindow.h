@@ -46,6 +46,8 @@ private:
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
 
     [[nodiscard]] HWND CreateElement(ElementId id);
+    /// Where an element stands at the window's density, in pixels of its client area.
+    [[nodiscard]] RECT PixelRect(ElementId id) const;
     [[nodiscard]] HWND CreateControl(const wchar_t* windowClass, const Element& row, DWORD style,
                                      DWORD extendedStyle, ElementId id);
 
