@@ -42,11 +42,7 @@ drags() {
 
 printf '%-60s %14s %14s %16s\n' "build" "game ms/move" "server ms/move" "fast drags kept"
 for game_exe in "${games[@]}"; do
-    win_start_script "exec wine \"$game_exe\""
-    task=$(e2e_wait_window "$E2E_TASK_TITLE" 60)
-    e2e_press_key "$task" Return
-    e2e_wait_window_gone "$E2E_TASK_TITLE"
-    game=$(e2e_wait_window "$E2E_GAME_TITLE" 30)
+    win_play "$game_exe"
     sleep 2
     game_pid=$(pgrep -n -x tornela.exe)
     server=$(server_pid)

@@ -39,6 +39,18 @@ win_start_script() {
     e2e_start_program_as_is "$e2e_work/under-wine"
 }
 
+# win_play EXE: starts the game under Wine with the pr.ini in the work folder, closes its task box
+# with Enter and sets `game` to the id of the game's window. Not in a command substitution, whose
+# subshell would keep the game's process from the clean-up.
+win_play() {
+    win_start_script "exec wine \"$1\""
+    local task
+    task=$(e2e_wait_window "$E2E_TASK_TITLE" 60)
+    e2e_press_key "$task" Return
+    e2e_wait_window_gone "$E2E_TASK_TITLE"
+    game=$(e2e_wait_window "$E2E_GAME_TITLE" 30)
+}
+
 # probe ARGUMENT...: what the test's own Windows tool reads from the game's windows.
 probe() { wine "$win_probe_exe" "$@"; }
 

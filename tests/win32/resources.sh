@@ -20,11 +20,7 @@ readonly ALLOWED_GROWTH=10
 win_init "$3" "$2"
 # Кр, Ор, Жл in Windows-1251, one code a line with CR LF.
 printf '\xca\xf0\r\n\xce\xf0\r\n\xc6\xeb\r\n' >"$e2e_work/pr.ini"
-win_start_script "exec wine \"$GAME_EXE\""
-task=$(e2e_wait_window "$E2E_TASK_TITLE" 60)
-e2e_press_key "$task" Return
-e2e_wait_window_gone "$E2E_TASK_TITLE"
-game=$(e2e_wait_window "$E2E_GAME_TITLE" 30)
+win_play "$GAME_EXE"
 sleep 0.5
 
 # objects KIND: the count of that kind the game holds now.
