@@ -5,6 +5,7 @@
 // order, with these names, boxes, borders, colours and type. A front end adds no element of its
 // own and keeps the order, which is the stacking: an element covers those before it.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -90,5 +91,20 @@ inline constexpr ElementId kCount = BoardRing(kMaxRings, kPlatforms - 1) + 1;
 
 /// The table, indexed by ElementId.
 [[nodiscard]] const std::array<Element, element::kCount>& WindowElements();
+
+/// The element whose toolkit object is `handle`, in a front end's objects kept by ElementId; nothing
+/// for a null handle or one that is not the window's.
+template <typename Handle>
+[[nodiscard]] std::optional<ElementId> FindElement(const std::array<Handle, element::kCount>& elements,
+                                                   Handle handle) {
+    if (handle == nullptr) {
+        return std::nullopt;
+    }
+    const auto found = std::find(elements.begin(), elements.end(), handle);
+    if (found == elements.end()) {
+        return std::nullopt;
+    }
+    return static_cast<ElementId>(found - elements.begin());
+}
 
 }  // namespace tornela

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QResizeEvent>
 #include <QTimer>
-#include <algorithm>
 
 #include "Captions.h"
 #include "ClockText.h"
@@ -178,17 +177,10 @@ void TornelaWindow::LogEntryAdded(std::size_t row) {
 void TornelaWindow::FinishDrag(QPointF globalPosition) {
     // Hit-tested on the whole screen: where another program's window lies over a platform, the
     // release is over that window, not over the platform.
-    if (const auto target = ReleaseTarget(ElementOf(QApplication::widgetAt(globalPosition.toPoint())))) {
+    if (const auto target =
+            ReleaseTarget(FindElement(elements_, QApplication::widgetAt(globalPosition.toPoint())))) {
         presenter_.Release(*target);
     }
-}
-
-std::optional<ElementId> TornelaWindow::ElementOf(const QWidget* widget) const {
-    const auto found = std::find(elements_.begin(), elements_.end(), widget);
-    if (widget == nullptr || found == elements_.end()) {
-        return std::nullopt;
-    }
-    return static_cast<ElementId>(found - elements_.begin());
 }
 
 void TornelaWindow::Tick() { presenter_.Tick(); }

@@ -70,8 +70,6 @@ private:
 
     /// Finds the platform element under a release, whichever element was pressed.
     void FinishDrag(QPointF globalPosition);
-    /// The element `widget` is, if it is one of this window's.
-    [[nodiscard]] std::optional<ElementId> ElementOf(const QWidget* widget) const;
 
     GamePresenter presenter_{*this};
 

@@ -11,10 +11,14 @@
 namespace tornela {
 
 void PageGame::Open() {
+    NewWindow();
+    tornela_page_load_ring_set();
+}
+
+void PageGame::NewWindow() {
     // The old window goes first: the page holds one window at a time.
     window_.reset();
     window_ = std::make_unique<PageWindow>();
-    tornela_page_load_ring_set();
 }
 
 void PageGame::RingSetRead(std::span<const std::byte> bytes, std::string_view source) {
@@ -41,8 +45,7 @@ bool PageGame::RingSetPicked(std::span<const std::byte> bytes, std::string_view 
         RefusePick(name, *reason);
         return false;
     }
-    window_.reset();
-    window_ = std::make_unique<PageWindow>();
+    NewWindow();
     window_->Start(std::get<RingSet>(std::move(read)));
     return true;
 }

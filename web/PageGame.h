@@ -42,6 +42,8 @@ public:
     [[nodiscard]] PageWindow* Window() const { return window_.get(); }
 
 private:
+    /// Replaces the page's window with a new one, its clock started.
+    void NewWindow();
     void FailStart(std::string_view source, std::string_view reason);
     void RefusePick(std::string_view name, std::error_code reason);
 

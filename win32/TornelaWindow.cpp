@@ -240,11 +240,7 @@ void TornelaWindow::FinishDrag(POINT screenPoint) {
 }
 
 std::optional<ElementId> TornelaWindow::ElementOf(HWND control) const {
-    const auto found = std::find(elements_.begin(), elements_.end(), control);
-    if (control == nullptr || found == elements_.end()) {
-        return std::nullopt;
-    }
-    return static_cast<ElementId>(found - elements_.begin());
+    return FindElement(elements_, control);
 }
 
 void TornelaWindow::ShowClock(std::string_view text) {
