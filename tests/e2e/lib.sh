@@ -115,20 +115,48 @@ e2e_window_manager_ready() {
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
 
-# Starts Xvfb on a free display and openbox on it, and exports DISPLAY.
+# e2e_show_log FILE: the last lines of one of the work folder's logs on stderr, for a failure
+# whose cause only that log knows.
+e2e_show_log() {
+    echo "--- $1 (last lines) ---" >&2
+    tail -n 20 "$e2e_work/$1" >&2 2>/dev/null || echo "(none)" >&2
+}
+
+# Starts Xvfb on a free display and openbox on it, and exports DISPLAY. Where openbox does not come
+# up, both logs are shown and a second display is tried while the first is kept, so that Xvfb
+# cannot hand out the same number again; only a second failure fails the test.
 e2e_start_display() {
-    local display_file="$e2e_work/display"
+    local attempt
+    for attempt in 1 2; do
+        e2e_try_display "$attempt" && return 0
+        echo "e2e: openbox did not start on $DISPLAY (attempt $attempt)" >&2
+        e2e_show_log "xvfb-$attempt.log"
+        e2e_show_log "openbox-$attempt.log"
+    done
+    e2e_fail "openbox did not start on a display of its own twice"
+}
+
+# e2e_try_display ATTEMPT: one Xvfb and one openbox, their logs named after ATTEMPT.
+e2e_try_display() {
+    local display_file="$e2e_work/display-$1"
     Xvfb -displayfd 3 -screen 0 "$E2E_SCREEN" -nolisten tcp 3>"$display_file" \
-        >"$e2e_work/xvfb.log" 2>&1 &
+        >"$e2e_work/xvfb-$1.log" 2>&1 &
     e2e_pids+=($!)
     # Xvfb writes its display number once it accepts connections.
-    e2e_wait_until "$E2E_PATIENCE" grep -qs '^[0-9]' "$display_file" || e2e_fail "Xvfb did not start (see xvfb.log)"
+    e2e_wait_until "$E2E_PATIENCE" grep -qs '^[0-9]' "$display_file" || e2e_fail "Xvfb did not start (see xvfb-$1.log)"
     export DISPLAY=":$(head -n 1 "$display_file")"
     unset WAYLAND_DISPLAY
 
-    openbox --sm-disable >"$e2e_work/openbox.log" 2>&1 &
-    e2e_pids+=($!)
-    e2e_wait_until "$E2E_PATIENCE" e2e_window_manager_ready || e2e_fail "openbox did not start on $DISPLAY"
+    openbox --sm-disable >"$e2e_work/openbox-$1.log" 2>&1 &
+    local openbox=$!
+    e2e_pids+=("$openbox")
+    # An openbox that has ended will not come up later.
+    e2e_wait_until "$E2E_PATIENCE" e2e_ready_or_gone "$openbox" && e2e_window_manager_ready
+}
+
+# e2e_ready_or_gone PID: the window manager is ready, or process PID has ended.
+e2e_ready_or_gone() {
+    e2e_window_manager_ready || ! kill -0 "$1" 2>/dev/null
 }
 
 # e2e_start_program BINARY RING_SET: starts the game in the work folder with a pr.ini whose
