@@ -5,6 +5,7 @@
 
 #include "Captions.h"
 #include "DisplayChoice.h"
+#include "DrawnTitleBar.h"
 #include "GameFont.h"
 #include "GameMessageBox.h"
 #include "InstalledGameMessages.h"
@@ -33,6 +34,9 @@ int main(int argc, char* argv[]) {
     QApplication::setFont(tornela::MessageFont());
     tornela::platform::UseUtf8CharacterTypeForX11Titles();
     tornela::RefuseMaximisingFixedWindows();
+    if (display.drawTitleBars) {
+        tornela::DrawTitleBarsOnEveryWindow();
+    }
     tornela::TornelaWindow window;
     try {
         window.Load();

@@ -25,6 +25,12 @@
 
 namespace tornela {
 
+namespace {
+
+QSize ClientSize() { return ToQRect({0, 0, layout::kClientWidth, layout::kClientHeight}).size(); }
+
+}  // namespace
+
 TornelaWindow::TornelaWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
@@ -35,7 +41,7 @@ TornelaWindow::TornelaWindow(QWidget* parent)
     setWindowTitle(ToQString(caption::kWindow));
     setWindowIcon(WindowIcon());
     setFont(GameFont(font::kPoints));
-    setFixedSize(ToQRect({0, 0, layout::kClientWidth, layout::kClientHeight}).size());
+    setFixedSize(ClientSize());
 
     // Made from the back to the front: a widget made later covers those made before it.
     const QPixmap pegPicture = PegPicture(qApp->devicePixelRatio());
@@ -161,7 +167,7 @@ void TornelaWindow::SetShown(ElementId element, bool shown) { elements_.at(eleme
 
 void TornelaWindow::Place(std::span<const Placement> moved) {
     for (const Placement& placement : moved) {
-        elements_.at(placement.element)->setGeometry(ToQRect(placement.box));
+        elements_.at(placement.element)->setGeometry(ToQRect(placement.box).translated(origin_));
     }
 }
 
@@ -186,6 +192,22 @@ void TornelaWindow::FinishDrag(QPointF globalPosition) {
 void TornelaWindow::Tick() { presenter_.Tick(); }
 
 void TornelaWindow::ShowClock(std::string_view text) { lblTime->setText(ToQString(text)); }
+
+void TornelaWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ContentsRectChange) {
+        FollowContentsRect();
+    }
+}
+
+void TornelaWindow::FollowContentsRect() {
+    const QPoint shift = contentsRect().topLeft() - origin_;
+    origin_ += shift;
+    for (QWidget* element : elements_) {
+        element->move(element->pos() + shift);
+    }
+    setFixedSize(ClientSize().grownBy(contentsMargins()));
+}
 
 void TornelaWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);

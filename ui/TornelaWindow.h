@@ -51,6 +51,7 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void SetBackground(ElementId element, ColorValue colour) override;
@@ -70,6 +71,13 @@ private:
 
     /// Finds the platform element under a release, whichever element was pressed.
     void FinishDrag(QPointF globalPosition);
+
+    /// Moves the elements to where the window's contents now start, and sizes the window to hold
+    /// them: a title bar the game draws itself takes the top margin.
+    void FollowContentsRect();
+
+    /// Where the layout's origin lies in the window: the top left of contentsRect().
+    QPoint origin_;
 
     GamePresenter presenter_{*this};
 

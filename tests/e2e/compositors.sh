@@ -112,17 +112,21 @@ e2e_weston_has() {
 }
 
 # e2e_weston_window TITLE: prints "X Y WIDTH HEIGHT", the place of the opaque part of the window
-# titled exactly TITLE on the screen: its client area, without the title bar Qt draws. Fails
-# when there is no such window.
+# titled exactly TITLE on the screen: its client area without a title bar Qt draws, or the whole
+# window where it is opaque throughout, a title bar of the game's own included. Fails when there is
+# no such window.
 e2e_weston_window() {
     e2e_weston_scene | awk -v title="top-level window '$1' of" '
-        index($0, title) { found = 1; next }
-        found && /\[opaque: / {
-            gsub(/[^0-9 ]/, " ")
-            split($0, n, " +")
+        function print_box(line) {
+            gsub(/[^0-9 ]/, " ", line)
+            split(line, n, " +")
             print n[2], n[3], n[4] - n[2], n[5] - n[3]
             exit 0
         }
+        index($0, title) { found = 1; next }
+        found && /position: / { position = $0 }
+        found && /\[opaque: / { print_box($0) }
+        found && /\[fully opaque\]/ { print_box(position) }
         found && /View [0-9]+ / { exit 1 }
         END { if (!found) exit 1 }'
 }

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The game natively on GNOME's compositor, mutter, headless, played as desktop.sh tells.
+# The game natively on GNOME's compositor, mutter, headless, played as desktop.sh tells. Mutter
+# draws no title bars for Wayland clients, so the game draws its own, without the EGL stack that
+# Qt's would bring: it stands over the client area, a drag on it moves the window, and its close box
+# ends the game.
 # Usage: gnome.sh GAME_BINARY ARTIFACT_DIR
 set -euo pipefail
 
@@ -9,6 +12,38 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/compositors.sh"
 source "$(dirname "$0")/desktop.sh"
 
+# The bar's colour, a point of the client area on the bar left of the title, and the middle of its
+# close box, whose cross is drawn in the title's colour.
+readonly BAR_COLOUR=EBEBEB BAR_POINT=(8 -15) CLOSE_BOX=(648 -15)
+
+# window_moved_to X Y SHOT: the game's client area is at X, Y of the screenshot SHOT.
+window_moved_to() {
+    [[ $(desktop_window_place "$3") == "$1 $2" ]] ||
+        e2e_fail "$(basename "$3"): the window is at $(desktop_window_place "$3"), not $1,$2"
+}
+
 e2e_init "$2"
 e2e_start_mutter
 e2e_play_on_desktop mutter "$1"
+
+# shellcheck disable=SC2059  # the ring set is a format on purpose: it carries the byte escapes
+printf "$DESKTOP_RING_SET" >"$e2e_work/pr.ini"
+e2e_program_env=($(e2e_wayland_env) QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$(e2e_full_unwind)")
+e2e_start_program_as_is "$1"
+e2e_wait_until "$E2E_PATIENCE" desktop_shows "$E2E_TASK_TITLE" || e2e_fail "mutter: no task box"
+e2e_answer_until desktop desktop_shows_only "$E2E_GAME_TITLE" || e2e_fail "mutter: the task box was not answered"
+desktop_expect_on_screen mutter title-bar desktop_board DESKTOP_STARTED
+read -r desktop_x desktop_y <<<"$(desktop_window_place "$desktop_shot")"
+grep -Eq 'libEGL_mesa|swrast_dri|libLLVM' "/proc/$e2e_program_pid/maps" && e2e_fail "mutter: the EGL stack was loaded"
+bar=$(e2e_pixel "$desktop_shot" $((desktop_x + BAR_POINT[0])) $((desktop_y + BAR_POINT[1])))
+[[ $bar == "$BAR_COLOUR" ]] || e2e_fail "mutter: over the window is $bar, not the game's title bar"
+[[ $(e2e_pixel "$desktop_shot" $((desktop_x + CLOSE_BOX[0])) $((desktop_y + CLOSE_BOX[1]))) != "$BAR_COLOUR" ]] ||
+    e2e_fail "mutter: the title bar has no close box"
+
+desktop_drag "${BAR_POINT[@]}" $((BAR_POINT[0] + 60)) $((BAR_POINT[1] + 40))
+desktop_expect_on_screen mutter title-bar-dragged window_moved_to $((desktop_x + 60)) $((desktop_y + 40))
+read -r desktop_x desktop_y <<<"$(desktop_window_place "$desktop_shot")"
+desktop_click "${CLOSE_BOX[@]}"
+e2e_expect_status mutter-close-box 0
+e2e_expect_quiet mutter-close-box
+echo "e2e: on mutter the game's own title bar moved the window, and its close box ended the game"

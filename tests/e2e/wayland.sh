@@ -3,14 +3,14 @@
 # The game natively on Wayland, with nothing chosen for it, on two compositors started headless:
 # - sway draws title bars itself, so the game leaves its title bar to sway and does not load the
 #   EGL stack that Qt's own title bar would cost;
-# - weston does not, so Qt draws the title bar, with its close box.
+# - weston does not, so the game draws a title bar of its own, again without the EGL stack.
 # On each the game shows its task box and then its window at its size with the rings in their
 # colours, writes nothing on stderr, ends with status 0 from its title bar's close box, and
 # refuses a missing pr.ini with its error box and a failing status. On sway the player's own
 # choice of Qt's title bar is kept, and a resize from outside leaves the game at its size. On
-# weston the maximise box of Qt's title bar leaves the game's window and its task box running at
-# their size, after weston has maximised them for a moment, and the minimise box hides the
-# window, which weston's window switcher (Super+Tab) brings back.
+# weston the player's choice of Qt's title bar is kept too; its maximise box leaves the game's
+# window and its task box running at their size, after weston has maximised them for a moment,
+# and its minimise box hides the window, which weston's window switcher (Super+Tab) brings back.
 # Usage: wayland.sh GAME_BINARY ARTIFACT_DIR WESTON_INPUT_MODULE
 set -euo pipefail
 
@@ -24,6 +24,9 @@ readonly RING_SET='\xca\xf0\r\n\xce\xf0\r\n\xc6\xeb\r\n'
 # Points of the client area inside the three rings of the starting stack, and their colours.
 readonly RING_POINTS=("19 286" "22 260" "26 233") RING_COLOURS=(FF0000 FF7F00 FFFF00)
 readonly CLIENT_SIZE="667 342"
+# The title bar the game draws where the compositor draws none, over the client area: its height,
+# its colour, and the middle of its close box from the window's right edge.
+readonly OWN_BAR_HEIGHT=30 OWN_BAR_COLOUR=EBEBEB OWN_CLOSE_BOX_FROM_RIGHT=19
 # Libraries that only Qt's own title bar brings into the game: EGL and Mesa's software renderer.
 readonly EGL_STACK='libEGL_mesa|swrast_dri|libLLVM'
 # Linux input codes for the weston input module.
@@ -166,8 +169,33 @@ e2e_start_weston "$WESTON_INPUT_MODULE"
 printf "$RING_SET" >"$e2e_work/pr.ini"
 e2e_program_env=($(e2e_wayland_env) "$(e2e_full_unwind)")
 e2e_start_program_as_is "$BINARY"
+e2e_wait_until 20 weston_shows "$E2E_TASK_TITLE" || e2e_fail "weston-own-bar: no task box"
+e2e_expect_native weston-own-bar
+grep -Eq "$EGL_STACK" "/proc/$e2e_program_pid/maps" && e2e_fail "weston-own-bar: the EGL stack was loaded"
+weston_answer
+e2e_wait_until 10 weston_shows "$E2E_GAME_TITLE" || e2e_fail "weston-own-bar: no game window"
+sleep 0.5
+read -r x y width height < <(e2e_weston_window "$E2E_GAME_TITLE")
+[[ "$width $((height - OWN_BAR_HEIGHT))" == "$CLIENT_SIZE" ]] ||
+    e2e_fail "weston-own-bar: the window is $width×$height, not the client area and the bar"
+# Weston fades a new window in: its colours are right once the fade is over.
+weston_own_bar_rings() { (expect_rings "$(weston_screenshot weston-own-bar)" "$x" $((y + OWN_BAR_HEIGHT))) 2>/dev/null; }
+e2e_wait_until 10 weston_own_bar_rings || expect_rings "$(weston_screenshot weston-own-bar)" "$x" $((y + OWN_BAR_HEIGHT))
+shot=$e2e_work/weston-own-bar.png
+bar=$(e2e_pixel "$shot" $((x + 8)) $((y + OWN_BAR_HEIGHT / 2)))
+[[ $bar == "$OWN_BAR_COLOUR" ]] || e2e_fail "weston-own-bar: over the client area is $bar, not the game's title bar"
+e2e_weston_input "click $((x + width - OWN_CLOSE_BOX_FROM_RIGHT)) $((y + OWN_BAR_HEIGHT / 2)) $BUTTON_LEFT"
+e2e_expect_status weston-own-bar 0
+e2e_expect_quiet weston-own-bar
+echo "e2e: weston shows the game's own title bar over the game at its size; its close box ends the game"
+
+# The player's choice of Qt's title bar, with its maximise and minimise boxes.
+printf "$RING_SET" >"$e2e_work/pr.ini"
+e2e_program_env=($(e2e_wayland_env) QT_WAYLAND_DISABLE_WINDOWDECORATION=0 "$(e2e_full_unwind)")
+e2e_start_program_as_is "$BINARY"
 e2e_wait_until 20 weston_shows "$E2E_TASK_TITLE" || e2e_fail "weston: no task box"
 e2e_expect_native weston
+grep -Eq "$EGL_STACK" "/proc/$e2e_program_pid/maps" || e2e_fail "weston: the player's choice of Qt's title bar was overridden"
 # The message boxes have Qt's title bar too. Weston checks a window's size only when it draws
 # anew, so a key that moves the focus makes the box draw itself.
 read -r _ _ box_width box_height < <(e2e_weston_window "$E2E_TASK_TITLE")
@@ -207,5 +235,6 @@ e2e_expect_status weston 0
 e2e_expect_quiet weston
 echo "e2e: weston shows Qt's title bar over the game at its size; its close box ends the game"
 
+e2e_program_env=($(e2e_wayland_env) "$(e2e_full_unwind)")
 expect_refusal_on weston
 echo "e2e: the game runs natively on sway and weston"

@@ -7,6 +7,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -35,6 +36,7 @@ const std::vector<std::string> kVariables{
     "QT_WAYLAND_DISABLE_WINDOWDECORATION",
     "QT_WAYLAND_DECORATION",
     "QT_WAYLAND_SHELL_INTEGRATION",
+    "QT_WAYLAND_CLIENT_BUFFER_INTEGRATION",
 };
 
 struct Setting {
@@ -152,6 +154,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {.askCompositor = true}},
         PlanCase{"PlayerChoseAShell",
                  {kWayland, kRuntime, {"QT_WAYLAND_SHELL_INTEGRATION", "xdg-shell"}},
+                 {.askCompositor = true}},
+        PlanCase{"PlayerChoseABufferIntegration",
+                 {kWayland, kRuntime, {"QT_WAYLAND_CLIENT_BUFFER_INTEGRATION", "wayland-egl"}},
                  {.askCompositor = true}}),
     test::CaseName{});
 
@@ -196,6 +201,82 @@ private:
     int client_ = -1;
     std::thread answerer_;
 };
+
+// What a compositor says to a client's first two requests, a registry (object 2) and a sync
+// (object 3), as the Wayland wire format has it: each global of the list, then the sync's answer.
+std::string GlobalsListed(const std::vector<std::string>& interfaces) {
+    std::string bytes;
+    const auto word = [&bytes](std::uint32_t value) {
+        bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+    };
+    const auto message = [&](std::uint32_t object, const std::string& arguments) {
+        word(object);
+        word(static_cast<std::uint32_t>(8 + arguments.size()) << 16U);  // size, and opcode 0
+        bytes += arguments;
+    };
+    std::uint32_t name = 0;
+    for (const std::string& interface : interfaces) {
+        std::string arguments;
+        const auto argument = [&arguments](std::uint32_t value) {
+            arguments.append(reinterpret_cast<const char*>(&value), sizeof value);
+        };
+        argument(++name);
+        argument(static_cast<std::uint32_t>(interface.size() + 1));
+        arguments += interface;
+        arguments.append(4 - interface.size() % 4, '\0');  // the string's NUL, padded to a word
+        argument(1);                                       // version
+        message(2, arguments);                             // wl_registry.global
+    }
+    message(3, std::string(4, '\0'));  // wl_callback.done
+    return bytes;
+}
+
+struct ListingCase {
+    std::string name;
+    bool decorationManager;  // the compositor draws title bars
+    std::optional<Setting> playersChoice;
+    bool drawTitleBars;
+    std::optional<std::string> disableDecoration;  // QT_WAYLAND_DISABLE_WINDOWDECORATION as Qt finds it
+};
+
+void PrintTo(const ListingCase& listing, std::ostream* out) { *out << listing.name; }
+
+class ListingCompositorTest : public StuckCompositorTest,
+                              public ::testing::WithParamInterface<ListingCase> {};
+
+// Qt's own title bar is never left on where it would bring in the EGL stack, unless the player
+// asked for Qt's way.
+TEST_P(ListingCompositorTest, TitleBarsAreTheCompositorsOrTheGames) {
+    const ListingCase& listing = GetParam();
+    std::vector<std::string> globals{"wl_compositor", "wl_shm", "xdg_wm_base"};
+    if (listing.decorationManager) {
+        globals.emplace_back("zxdg_decoration_manager_v1");
+    }
+    Listen(GlobalsListed(globals));
+    if (listing.playersChoice) {
+        environment.Set(listing.playersChoice->name, listing.playersChoice->value);
+    }
+    const DisplayChoice choice = ChooseDisplay();
+    EXPECT_TRUE(choice.goOn);
+    EXPECT_EQ(choice.message, "");
+    EXPECT_EQ(choice.drawTitleBars, listing.drawTitleBars);
+    const char* const disable = std::getenv("QT_WAYLAND_DISABLE_WINDOWDECORATION");
+    EXPECT_EQ(disable != nullptr ? std::optional<std::string>(disable) : std::nullopt,
+              listing.disableDecoration);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Compositors, ListingCompositorTest,
+    ::testing::Values(ListingCase{"DrawsTitleBars", true, std::nullopt, false, "1"},
+                      ListingCase{"LeavesTitleBarsToClients", false, std::nullopt, true, "1"},
+                      ListingCase{"PlayerChoseQtsTitleBars", false,
+                                  Setting{"QT_WAYLAND_DISABLE_WINDOWDECORATION", "0"}, false, "0"},
+                      ListingCase{"PlayerChoseABufferIntegration", false,
+                                  Setting{"QT_WAYLAND_CLIENT_BUFFER_INTEGRATION", "wayland-egl"}, false,
+                                  std::nullopt},
+                      ListingCase{"PlayerChoseADecorationPlugin", true,
+                                  Setting{"QT_WAYLAND_DECORATION", "bradient"}, false, std::nullopt}),
+    test::CaseName{});
 
 TEST_F(StuckCompositorTest, GarbageIsNoAnswer) {
     Listen(std::string(64, '\xA5'));

@@ -71,9 +71,10 @@ bool WaylandDisplayNamed() {
 // Without XDG_RUNTIME_DIR the client library finds no socket and only complains on stderr.
 bool CanAskCompositor() { return !IsSet("WAYLAND_SOCKET") && IsSet("XDG_RUNTIME_DIR"); }
 
+// Each of these decides, in Qt, whether and how Qt draws title bars.
 bool PlayerChoseTitleBars() {
     return IsSet("QT_WAYLAND_DISABLE_WINDOWDECORATION") || IsSet("QT_WAYLAND_DECORATION") ||
-           IsSet("QT_WAYLAND_SHELL_INTEGRATION");
+           IsSet("QT_WAYLAND_SHELL_INTEGRATION") || IsSet("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION");
 }
 
 void SetUnlessSet(const char* name, const char* value) { ::setenv(name, value, 0); }
@@ -136,15 +137,19 @@ DisplayChoice ChooseDisplay() {
         return {};
     }
     message::CompositorFault fault = message::CompositorFault::Silent;
-    switch (AskWaylandCompositor(kAnswerLimit)) {
+    const CompositorAnswer answer = AskWaylandCompositor(kAnswerLimit);
+    switch (answer) {
         case CompositorAnswer::NotAsked:
-        case CompositorAnswer::LeavesTitleBarsToClients:
             return {};
         case CompositorAnswer::DrawsTitleBars:
-            if (plan.mayLeaveTitleBars) {
-                SetUnlessSet("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1");
+        case CompositorAnswer::LeavesTitleBarsToClients:
+            if (!plan.mayLeaveTitleBars) {
+                return {};
             }
-            return {};
+            SetUnlessSet("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1");
+            return {.goOn = true,
+                    .message = "",
+                    .drawTitleBars = answer == CompositorAnswer::LeavesTitleBarsToClients};
         case CompositorAnswer::Unreachable:
             fault = message::CompositorFault::Missing;
             break;

@@ -49,13 +49,17 @@ struct DisplayChoice {
     bool goOn = true;
     /// What the player is told on stderr, if anything.
     std::string message;
+    /// Qt draws no title bars, and the compositor draws none either: the game draws its own
+    /// (DrawnTitleBar.h).
+    bool drawTitleBars = false;
 };
 
 /// To be called before the QApplication is made. Ends the game where it has no display, asks a
 /// Wayland compositor for at most about a second whether it is there and draws title bars, and
 /// sets Qt's environment to match: X11 in place of a missing or silent compositor where the
-/// player's list allows it (the list without its Wayland entries), and no title bars of Qt's own
-/// where the compositor draws them. What the player set always wins.
+/// player's list allows it (the list without its Wayland entries), and never Qt's own title bars,
+/// which cost the EGL stack: none where the compositor draws them, the game's own where it does
+/// not. What the player set always wins.
 [[nodiscard]] DisplayChoice ChooseDisplay();
 
 }  // namespace tornela::platform
