@@ -4,8 +4,9 @@
 # display with a window manager (Xvfb, openbox), on sway, which draws title bars itself (so the
 # game leaves its own off), on sway with Qt's title bar chosen by the player
 # (QT_WAYLAND_DISABLE_WINDOWDECORATION=0, what every compositor cost before), and on weston, which
-# draws no title bars (so Qt draws one), and on GNOME's mutter and KDE's KWin, both headless, the
-# one drawing no title bars for its clients and the other drawing them. Each session runs in turn,
+# draws no title bars (so the game draws its own), and on GNOME's mutter and KDE's KWin, both
+# headless, the one drawing no title bars for its clients (the game's own again) and the other
+# drawing them. Each session runs in turn,
 # RUNS times, so that whatever else the machine does weighs on all alike; medians are printed.
 # Start-up: from the exec of the game to the first frame Qt hands to the display server (the task
 # box's), the same event everywhere, timed by the library first_frame_clock preloaded into the
