@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QWindow>
 
+#include "EveryWindow.h"
+
 namespace tornela {
 
 namespace {
@@ -23,29 +25,14 @@ constexpr int kCloseBoxSide = 24;
 constexpr int kCloseBoxGap = 4;
 constexpr qreal kCrossHalf = 4.5;
 
-/// Watches every object of the program for the first showing of a window.
-class TitleBarForEveryWindow : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show && !event->spontaneous()) {
-            auto* window = qobject_cast<QWidget*>(watched);
-            // Before the window's own show event, in which a message box takes its final size.
-            if (window != nullptr && window->isWindow() &&
-                (window->windowType() == Qt::Window || window->windowType() == Qt::Dialog) &&
-                window->findChild<DrawnTitleBar*>(QString(), Qt::FindDirectChildrenOnly) == nullptr) {
-                new DrawnTitleBar(*window);
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-
 }  // namespace
 
-void DrawTitleBarsOnEveryWindow() { qApp->installEventFilter(new TitleBarForEveryWindow(qApp)); }
+void DrawTitleBarsOnEveryWindow() {
+    // Windows and message boxes, not menus or tooltips.
+    GiveEveryWindow<DrawnTitleBar>([](const QWidget& window) {
+        return window.windowType() == Qt::Window || window.windowType() == Qt::Dialog;
+    });
+}
 
 DrawnTitleBar::DrawnTitleBar(QWidget& window) : QWidget(&window), window_(window) {
     setObjectName(QStringLiteral("DrawnTitleBar"));

@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "EveryWindow.h"
+
 namespace tornela {
 
 namespace {
@@ -15,29 +17,11 @@ namespace {
 // later than this would find the size held again and end the game.
 constexpr int kNoAnswerMilliseconds = 2000;
 
-/// Watches every object of the program for the first showing of a window.
-class RefusalForEveryWindow : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show && !event->spontaneous()) {
-            auto* window = qobject_cast<QWidget*>(watched);
-            if (window != nullptr && window->isWindow() &&
-                window->findChild<MaximiseRefusal*>(QString(), Qt::FindDirectChildrenOnly) == nullptr) {
-                new MaximiseRefusal(*window);
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-
 }  // namespace
 
 void RefuseMaximisingFixedWindows() {
     if (QGuiApplication::platformName().startsWith(QStringLiteral("wayland"))) {
-        qApp->installEventFilter(new RefusalForEveryWindow(qApp));
+        GiveEveryWindow<MaximiseRefusal>([](const QWidget& /*window*/) { return true; });
     }
 }
 
