@@ -2,6 +2,7 @@
 #include "TornelaWindow.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "Captions.h"
 #include "ClockText.h"
@@ -53,9 +54,13 @@ bool TakesFocus(const Element& row) {
 
 TornelaWindow::TornelaWindow(HINSTANCE instance) {
     static const ATOM windowClass = RegisterWindowClass(instance, Procedure);
+    // Made at its size at the layout's density, which is the size it keeps on most screens: on
+    // others HoldSize sets it once the window knows its own density. Resizing costs a top-level
+    // window several requests to Wine's server and a round to the X server.
+    const SIZE outer = OuterSize(ClientSize(), kStyle, kExtendedStyle, dpi_);
     frmTornela =
         CreateWindowExW(kExtendedStyle, MAKEINTATOM(windowClass), Utf16(caption::kWindow).c_str(), kStyle,
-                        CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr, nullptr, instance, this);
+                        CW_USEDEFAULT, CW_USEDEFAULT, outer.cx, outer.cy, nullptr, nullptr, instance, this);
     dpi_ = WindowDpi(frmTornela);
     // Windows puts each new child window behind those made before it: made from the front to the
     // back, each element ends up in front of the rows before it in the table, and every one is
@@ -64,7 +69,10 @@ TornelaWindow::TornelaWindow(HINSTANCE instance) {
         boxes_.at(id) = WindowElements().at(id).box;
         elements_.at(id) = CreateElement(id);
     }
-    ApplyDpi(dpi_);
+    // Every element stands at its place and nothing is shown yet: Wine would still ask its server
+    // to move each of them where it is, and to redraw them.
+    UseDensityResources();
+    HoldSize();
     // The clock runs from now on, also under the task box before the window is shown.
     tmr = SetTimer(frmTornela, control::kTimer, kTickMilliseconds, nullptr);
 }
@@ -129,12 +137,22 @@ HWND TornelaWindow::CreateControl(const wchar_t* windowClass, const Element& row
 
 void TornelaWindow::ApplyDpi(int dpi) {
     dpi_ = dpi;
+    UseDensityResources();
+    std::vector<ElementId> all(element::kCount);
+    std::iota(all.begin(), all.end(), ElementId{0});
+    MoveToPixels(all);
+    HoldSize();
+    // Moved children leave what they drew at their old places, and the window's own captions
+    // are not told to repaint: everything is drawn afresh at the new density.
+    RedrawWindow(frmTornela, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+void TornelaWindow::UseDensityResources() {
     const auto oldFonts = std::exchange(fonts_, {});
     for (const double points : {font::kPoints, font::kSmallPoints}) {
-        fonts_.emplace_back(points, CreateGameFont(points, dpi));
+        fonts_.emplace_back(points, CreateGameFont(points, dpi_));
     }
-    const HBITMAP oldPicture = std::exchange(pegPicture_, CreatePegPicture(dpi));
-    std::vector<ElementId> all;
+    const HBITMAP oldPicture = std::exchange(pegPicture_, CreatePegPicture(dpi_));
     for (ElementId id = 0; id < element::kCount; ++id) {
         const Element& row = WindowElements().at(id);
         if (row.kind == ElementKind::Picture) {
@@ -142,20 +160,16 @@ void TornelaWindow::ApplyDpi(int dpi) {
                 pictures_.at(id)->SetPicture(pegPicture_);
             }
         } else {
+            // Not redrawn one by one: nothing is shown yet at start, and after a change of
+            // density the whole window is redrawn at once.
             SendMessageW(elements_.at(id), WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(row.fontPoints)),
-                         TRUE);
+                         FALSE);
         }
-        all.push_back(id);
     }
     for (const auto& [points, font] : oldFonts) {
         DeleteObject(font);
     }
     DeleteObject(oldPicture);
-    MoveToPixels(all);
-    HoldSize();
-    // Moved children leave what they drew at their old places, and the window's own captions
-    // are not told to repaint: everything is drawn afresh at the new density.
-    RedrawWindow(frmTornela, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 HFONT TornelaWindow::FontOf(double points) const {
@@ -209,7 +223,11 @@ void TornelaWindow::SetBackground(ElementId element, ColorValue colour) {
 }
 
 void TornelaWindow::SetShown(ElementId element, bool shown) {
-    ShowWindow(elements_.at(element), shown ? SW_SHOWNA : SW_HIDE);
+    const HWND window = elements_.at(element);
+    // Wine moves a window even when it is shown or hidden already.
+    if (((GetWindowLongPtrW(window, GWL_STYLE) & WS_VISIBLE) != 0) != shown) {
+        ShowWindow(window, shown ? SW_SHOWNA : SW_HIDE);
+    }
 }
 
 void TornelaWindow::Place(std::span<const Placement> moved) {

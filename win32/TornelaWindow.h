@@ -53,6 +53,8 @@ private:
 
     // Everything that depends on the density: fonts, the peg picture, places and the outer size.
     void ApplyDpi(int dpi);
+    /// The fonts and the peg picture at the window's density, given to the elements.
+    void UseDensityResources();
     [[nodiscard]] HFONT FontOf(double points) const;
     /// Moves elements to their boxes at the window's density, all in one go.
     void MoveToPixels(std::span<const ElementId> moved) const;
