@@ -6,10 +6,12 @@
 # one Wine prefix of its own on a private X display with a window manager. Wine's server runs for
 # the whole measurement, so that no start-up pays for starting it; its own idle CPU is shown too,
 # since every timer tick of a program under Wine passes through it. Then the sizes of tornela.exe
-# and of the installer.
-# Usage: windows_startup.sh [BUILD_DIR]   (default: build-windows/, built by
+# and of the installer. With EARLIER_BUILD_DIR, the game built there (another commit's) runs in the
+# same turns too.
+# Usage: windows_startup.sh [BUILD_DIR [EARLIER_BUILD_DIR]]   (default: build-windows/, built by
 #        scripts/build-windows.sh, which makes the installer too)
-# Environment: RUNS (default 7), IDLE_SECONDS (default 30).
+# Environment: RUNS (default 7), IDLE_SECONDS (default 30); THEMED_BASELINE=1 measures against the
+# baseline with the game's manifest (windows_startup_baseline_themed) instead.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -19,10 +21,13 @@ source "$root/tests/win32/lib.sh"
 readonly RUNS=${RUNS:-7}
 readonly IDLE_SECONDS=${IDLE_SECONDS:-30}
 readonly GAME="$build/win32/tornela.exe"
-readonly BASELINE="$build/bench/win32/windows_startup_baseline.exe"
+readonly BASELINE="$build/bench/win32/windows_startup_baseline${THEMED_BASELINE:+_themed}.exe"
+EARLIER_GAME=${2:+$(cd "$2" && pwd)/win32/tornela.exe}
+readonly EARLIER_GAME
 declare -A WINDOW_TITLE=([$GAME]="$E2E_GAME_TITLE" [$BASELINE]="Основа")
+[[ -z $EARLIER_GAME ]] || WINDOW_TITLE[$EARLIER_GAME]=$E2E_GAME_TITLE
 
-for program in "$GAME" "$BASELINE"; do
+for program in "$GAME" "$BASELINE" ${EARLIER_GAME:+"$EARLIER_GAME"}; do
     [[ -f $program ]] || { echo "no $program: run scripts/build-windows.sh" >&2; exit 1; }
 done
 command -v /usr/bin/time >/dev/null || { echo "no /usr/bin/time (Debian package time)" >&2; exit 1; }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "PictureBox.h"
 
-#include <commctrl.h>
 #include <windowsx.h>
 
 #include <algorithm>
@@ -12,43 +11,51 @@
 
 namespace tornela {
 
-namespace {
-
-constexpr UINT_PTR kSubclass = 1;
-
-}  // namespace
-
-PictureBox::PictureBox(HWND parent, int id, RECT place, Border border, std::optional<PlatformIndex> platform,
-                       Events events)
-    : window_(CreateWindowExW(0, L"STATIC", L"",
-                              // SS_NOTIFY makes the control take the mouse; without it a static lets
-                              // every click through to the window behind.
-                              WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | (platform ? SS_NOTIFY : 0),
-                              place.left, place.top, place.right - place.left, place.bottom - place.top,
-                              parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                              GetModuleHandleW(nullptr), nullptr)),
-      border_(border),
-      platform_(platform),
-      events_(std::move(events)) {
-    SetWindowSubclass(window_, Procedure, kSubclass, reinterpret_cast<DWORD_PTR>(this));
+// A class of the game's own rather than a subclassed static control: the common controls keep a
+// subclass's chain in a window property and look it up twice for every message, and Wine answers
+// each lookup with a request to its server, some 600 of them before the task box alone.
+ATOM PictureBox::RegisterWindowClass() {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    // A quick second press arrives as a double click, as it does on a static control.
+    windowClass.style = CS_DBLCLKS;
+    windowClass.lpfnWndProc = Procedure;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = L"TornelaPicture";
+    return RegisterClassExW(&windowClass);
 }
 
-PictureBox::~PictureBox() {
-    RemoveWindowSubclass(window_, Procedure, kSubclass);
-    DestroyWindow(window_);
+PictureBox::PictureBox(HWND parent, int id, RECT place, bool shown, Border border,
+                       std::optional<PlatformIndex> platform, Events events)
+    : border_(border), platform_(platform), events_(std::move(events)) {
+    static const ATOM windowClass = RegisterWindowClass();
+    CreateWindowExW(0, MAKEINTATOM(windowClass), L"", WS_CHILD | (shown ? WS_VISIBLE : 0) | WS_CLIPSIBLINGS,
+                    place.left, place.top, place.right - place.left, place.bottom - place.top, parent,
+                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), this);
 }
+
+PictureBox::~PictureBox() { DestroyWindow(window_); }
 
 void PictureBox::SetBackground(COLORREF colour) {
     if (colour == background_) {
         return;
     }
     background_ = colour;
-    InvalidateRect(window_, nullptr, FALSE);
+    Repaint();
 }
 
 void PictureBox::SetPicture(HBITMAP picture) {
     picture_ = picture;
-    InvalidateRect(window_, nullptr, FALSE);
+    Repaint();
+}
+
+void PictureBox::Repaint() const {
+    // A window that is not on screen is painted whole when it comes up; Wine would still ask its
+    // server to invalidate it.
+    if (IsWindowVisible(window_) != 0) {
+        InvalidateRect(window_, nullptr, FALSE);
+    }
 }
 
 void PictureBox::Paint() {
@@ -97,19 +104,34 @@ void PictureBox::Release(LPARAM clientPoint) {
     events_.releasedAt(point);
 }
 
-LRESULT CALLBACK PictureBox::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                       UINT_PTR /*subclass*/, DWORD_PTR self) {
-    auto* box = reinterpret_cast<PictureBox*>(self);
+LRESULT CALLBACK PictureBox::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
+        static_cast<PictureBox*>(creation->lpCreateParams)->window_ = window;
+    }
+    auto* box = reinterpret_cast<PictureBox*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    return box != nullptr ? box->Handle(message, wParam, lParam)
+                          : DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT PictureBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_ERASEBKGND:
             return 1;  // WM_PAINT covers every pixel
         case WM_PAINT:
-            box->Paint();
+            Paint();
             return 0;
+        case WM_NCHITTEST:
+            // A release over an element that reports nothing is one over what lies behind it.
+            if (!platform_) {
+                return HTTRANSPARENT;
+            }
+            break;
         default:
             break;
     }
-    if (box->platform_) {
+    if (platform_) {
         switch (message) {
             // Any button plays; a quick second press arrives as a double click.
             case WM_LBUTTONDOWN:
@@ -120,20 +142,20 @@ LRESULT CALLBACK PictureBox::Procedure(HWND window, UINT message, WPARAM wParam,
             case WM_MBUTTONDBLCLK:
             case WM_XBUTTONDOWN:
             case WM_XBUTTONDBLCLK:
-                SetCapture(window);
-                box->events_.pressed(*box->platform_);
+                SetCapture(window_);
+                events_.pressed(*platform_);
                 return message == WM_XBUTTONDOWN || message == WM_XBUTTONDBLCLK ? TRUE : 0;
             case WM_LBUTTONUP:
             case WM_RBUTTONUP:
             case WM_MBUTTONUP:
             case WM_XBUTTONUP:
-                box->Release(lParam);
+                Release(lParam);
                 return message == WM_XBUTTONUP ? TRUE : 0;
             default:
                 break;
         }
     }
-    return DefSubclassProc(window, message, wParam, lParam);
+    return DefWindowProcW(window_, message, wParam, lParam);
 }
 
 }  // namespace tornela

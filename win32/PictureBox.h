@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// A rectangular picture element: a static control that paints itself in one colour, with an
-// optional picture at its corner and an optional thin black border. An element of a
-// platform reports a press of any mouse button, captures the mouse until the release and then
-// reports where on the screen the button came up.
+// A rectangular picture element: a child window of the game's own class that paints itself in one
+// colour, with an optional picture at its corner and an optional thin black border. An element of
+// a platform reports a press of any mouse button, captures the mouse until the release and then
+// reports where on the screen the button came up; any other element lets the mouse through to
+// what lies behind it.
 
 #include <windows.h>
 
@@ -25,10 +26,10 @@ public:
     };
 
     /// An element of the window `parent` with control identifier `id`, made at `place` in the
-    /// parent's pixels. One of a platform, given its index, reports presses and releases to
-    /// `events`.
-    PictureBox(HWND parent, int id, RECT place, Border border, std::optional<PlatformIndex> platform,
-               Events events);
+    /// parent's pixels, `shown` or hidden. One of a platform, given its index, reports presses and
+    /// releases to `events`.
+    PictureBox(HWND parent, int id, RECT place, bool shown, Border border,
+               std::optional<PlatformIndex> platform, Events events);
     PictureBox(const PictureBox&) = delete;
     PictureBox& operator=(const PictureBox&) = delete;
     PictureBox(PictureBox&&) = delete;
@@ -44,12 +45,14 @@ public:
     void SetPicture(HBITMAP picture);
 
 private:
-    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                      UINT_PTR subclass, DWORD_PTR self);
+    [[nodiscard]] static ATOM RegisterWindowClass();
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+    void Repaint() const;
     void Paint();
     void Release(LPARAM clientPoint);
 
-    HWND window_;
+    HWND window_ = nullptr;
     Border border_;
     std::optional<PlatformIndex> platform_;
     Events events_;

@@ -2,6 +2,7 @@
 #include "TornelaWindow.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "Captions.h"
 #include "ClockText.h"
@@ -53,18 +54,21 @@ bool TakesFocus(const Element& row) {
 
 TornelaWindow::TornelaWindow(HINSTANCE instance) {
     static const ATOM windowClass = RegisterWindowClass(instance, Procedure);
+    // Made at its size at the layout's density, which is the size it keeps on most screens: on
+    // others HoldSize sets it once the window knows its own density. Resizing costs a top-level
+    // window several requests to Wine's server and a round to the X server.
+    const SIZE outer = OuterSize(ClientSize(), kStyle, kExtendedStyle, dpi_);
     frmTornela =
         CreateWindowExW(kExtendedStyle, MAKEINTATOM(windowClass), Utf16(caption::kWindow).c_str(), kStyle,
-                        CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr, nullptr, instance, this);
+                        CW_USEDEFAULT, CW_USEDEFAULT, outer.cx, outer.cy, nullptr, nullptr, instance, this);
     dpi_ = WindowDpi(frmTornela);
-    // Windows puts each new child window behind those made before it: made from the front to the
-    // back, each element ends up in front of the rows before it in the table, and every one is
-    // made at its place, which saves moving 55 windows at start.
-    for (ElementId id = element::kCount; id-- > 0;) {
-        boxes_.at(id) = WindowElements().at(id).box;
-        elements_.at(id) = CreateElement(id);
+    for (ElementId id = 0; id < element::kCount; ++id) {
+        const Element& row = WindowElements().at(id);
+        boxes_.at(id) = row.box;
+        shown_.at(id) = true;
+        backgrounds_.at(id) = row.background.value_or(WindowFace());
     }
-    ApplyDpi(dpi_);
+    HoldSize();
     // The clock runs from now on, also under the task box before the window is shown.
     tmr = SetTimer(frmTornela, control::kTimer, kTickMilliseconds, nullptr);
 }
@@ -82,17 +86,31 @@ TornelaWindow::~TornelaWindow() {
     }
 }
 
+void TornelaWindow::MakeElements() {
+    if (elementsMade_) {
+        return;
+    }
+    elementsMade_ = true;
+    // Windows puts each new child window behind those made before it: made from the front to the
+    // back, each element ends up in front of the rows before it in the table, and every one is
+    // made at its place, which saves moving 55 windows.
+    for (ElementId id = element::kCount; id-- > 0;) {
+        elements_.at(id) = CreateElement(id);
+    }
+    UseDensityResources();
+}
+
 HWND TornelaWindow::CreateElement(ElementId id) {
     const Element& row = WindowElements().at(id);
     switch (row.kind) {
         case ElementKind::Picture: {
             auto& picture = pictures_.at(id);
             picture = std::make_unique<PictureBox>(
-                frmTornela, control::OfElement(id), PixelRect(id),
+                frmTornela, control::OfElement(id), PixelRect(id), shown_.at(id),
                 row.bordered ? PictureBox::Border::Thin : PictureBox::Border::None, row.platform,
                 PictureBox::Events{[this](PlatformIndex pressed) { presenter_.Press(pressed); },
                                    [this](POINT releasedAt) { FinishDrag(releasedAt); }});
-            picture->SetBackground(row.background.value_or(WindowFace()));
+            picture->SetBackground(backgrounds_.at(id));
             return picture->Handle();
         }
         case ElementKind::Label:
@@ -121,20 +139,32 @@ HWND TornelaWindow::CreateControl(const wchar_t* windowClass, const Element& row
                                   DWORD extendedStyle, ElementId id) {
     const RECT place = PixelRect(id);
     return CreateWindowExW(extendedStyle, windowClass, Utf16(row.text).c_str(),
-                           WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, place.left, place.top,
-                           place.right - place.left, place.bottom - place.top, frmTornela,
+                           WS_CHILD | (shown_.at(id) ? WS_VISIBLE : 0) | WS_CLIPSIBLINGS | style, place.left,
+                           place.top, place.right - place.left, place.bottom - place.top, frmTornela,
                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(control::OfElement(id))),
                            GetModuleHandleW(nullptr), nullptr);
 }
 
 void TornelaWindow::ApplyDpi(int dpi) {
     dpi_ = dpi;
+    if (elementsMade_) {
+        UseDensityResources();
+        std::vector<ElementId> all(element::kCount);
+        std::iota(all.begin(), all.end(), ElementId{0});
+        MoveToPixels(all);
+    }
+    HoldSize();
+    // Moved children leave what they drew at their old places, and the window's own captions
+    // are not told to repaint: everything is drawn afresh at the new density.
+    RedrawWindow(frmTornela, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+void TornelaWindow::UseDensityResources() {
     const auto oldFonts = std::exchange(fonts_, {});
     for (const double points : {font::kPoints, font::kSmallPoints}) {
-        fonts_.emplace_back(points, CreateGameFont(points, dpi));
+        fonts_.emplace_back(points, CreateGameFont(points, dpi_));
     }
-    const HBITMAP oldPicture = std::exchange(pegPicture_, CreatePegPicture(dpi));
-    std::vector<ElementId> all;
+    const HBITMAP oldPicture = std::exchange(pegPicture_, CreatePegPicture(dpi_));
     for (ElementId id = 0; id < element::kCount; ++id) {
         const Element& row = WindowElements().at(id);
         if (row.kind == ElementKind::Picture) {
@@ -142,20 +172,16 @@ void TornelaWindow::ApplyDpi(int dpi) {
                 pictures_.at(id)->SetPicture(pegPicture_);
             }
         } else {
+            // Not redrawn one by one: nothing is shown yet at start, and after a change of
+            // density the whole window is redrawn at once.
             SendMessageW(elements_.at(id), WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(row.fontPoints)),
-                         TRUE);
+                         FALSE);
         }
-        all.push_back(id);
     }
     for (const auto& [points, font] : oldFonts) {
         DeleteObject(font);
     }
     DeleteObject(oldPicture);
-    MoveToPixels(all);
-    HoldSize();
-    // Moved children leave what they drew at their old places, and the window's own captions
-    // are not told to repaint: everything is drawn afresh at the new density.
-    RedrawWindow(frmTornela, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 HFONT TornelaWindow::FontOf(double points) const {
@@ -198,18 +224,27 @@ void TornelaWindow::HoldSize() {
 void TornelaWindow::Load(const std::filesystem::path& ringSetFile) { presenter_.Load(ringSetFile); }
 
 void TornelaWindow::Show(int showCommand) {
+    MakeElements();
     ShowWindow(frmTornela, showCommand);
     UpdateWindow(frmTornela);
 }
 
 void TornelaWindow::SetBackground(ElementId element, ColorValue colour) {
+    backgrounds_.at(element) = colour;
     if (const auto& picture = pictures_.at(element)) {
         picture->SetBackground(colour);
     }
 }
 
 void TornelaWindow::SetShown(ElementId element, bool shown) {
-    ShowWindow(elements_.at(element), shown ? SW_SHOWNA : SW_HIDE);
+    // Wine moves a window even when it is shown or hidden already.
+    if (shown_.at(element) == shown) {
+        return;
+    }
+    shown_.at(element) = shown;
+    if (elementsMade_) {
+        ShowWindow(elements_.at(element), shown ? SW_SHOWNA : SW_HIDE);
+    }
 }
 
 void TornelaWindow::Place(std::span<const Placement> moved) {
@@ -218,12 +253,20 @@ void TornelaWindow::Place(std::span<const Placement> moved) {
         boxes_.at(placement.element) = placement.box;
         ids.push_back(placement.element);
     }
-    MoveToPixels(ids);
+    if (elementsMade_) {
+        MoveToPixels(ids);
+    }
 }
 
-void TornelaWindow::ClearLog() { SendMessageW(elements_.at(element::kMoveList), LB_RESETCONTENT, 0, 0); }
+// A list made later is made empty.
+void TornelaWindow::ClearLog() {
+    if (elementsMade_) {
+        SendMessageW(elements_.at(element::kMoveList), LB_RESETCONTENT, 0, 0);
+    }
+}
 
 void TornelaWindow::LogEntryAdded(std::size_t row) {
+    MakeElements();
     const HWND list = elements_.at(element::kMoveList);
     const std::string& entry = presenter_.CurrentGame().Log().at(row);
     SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Utf16(entry).c_str()));
@@ -244,10 +287,15 @@ std::optional<ElementId> TornelaWindow::ElementOf(HWND control) const {
 }
 
 void TornelaWindow::ShowClock(std::string_view text) {
+    MakeElements();
     SetWindowTextW(elements_.at(element::kTime), Utf16(text).c_str());
 }
 
 void TornelaWindow::ShowMessage(std::string_view caption, std::string_view text) {
+    if (!elementsMade_) {
+        // A timer's tick comes after every pending paint, the box's included.
+        SetTimer(frmTornela, control::kElementsTimer, USER_TIMER_MINIMUM, nullptr);
+    }
     MessageBoxW(frmTornela, Utf16(text).c_str(), Utf16(caption).c_str(), MB_OK);
     presenter_.MessageClosed();
 }
@@ -326,6 +374,11 @@ LRESULT TornelaWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_TIMER:
             if (wParam == control::kTimer) {
                 presenter_.Tick();
+                return 0;
+            }
+            if (wParam == control::kElementsTimer) {
+                KillTimer(frmTornela, control::kElementsTimer);
+                MakeElements();
                 return 0;
             }
             break;
