@@ -8,6 +8,7 @@
 
 #include "Dpi.h"
 #include "Twips.h"
+#include "WindowOwner.h"
 
 namespace tornela {
 
@@ -105,14 +106,7 @@ void PictureBox::Release(LPARAM clientPoint) {
 }
 
 LRESULT CALLBACK PictureBox::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
-        static_cast<PictureBox*>(creation->lpCreateParams)->window_ = window;
-    }
-    auto* box = reinterpret_cast<PictureBox*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    return box != nullptr ? box->Handle(message, wParam, lParam)
-                          : DefWindowProcW(window, message, wParam, lParam);
+    return HandToOwner(window, message, wParam, lParam, &PictureBox::window_, &PictureBox::Handle);
 }
 
 LRESULT PictureBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -15,6 +15,7 @@
 #include "ReleaseTarget.h"
 #include "Utf16.h"
 #include "WindowLayout.h"
+#include "WindowOwner.h"
 
 namespace tornela {
 
@@ -359,14 +360,7 @@ HBRUSH TornelaWindow::ControlColours(HDC device, HWND control) const {
 }
 
 LRESULT CALLBACK TornelaWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
-        static_cast<TornelaWindow*>(creation->lpCreateParams)->frmTornela = window;
-    }
-    auto* self = reinterpret_cast<TornelaWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    return self != nullptr ? self->Handle(message, wParam, lParam)
-                           : DefWindowProcW(window, message, wParam, lParam);
+    return HandToOwner(window, message, wParam, lParam, &TornelaWindow::frmTornela, &TornelaWindow::Handle);
 }
 
 LRESULT TornelaWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
