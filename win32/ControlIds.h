@@ -16,7 +16,5 @@ inline constexpr int kTime = OfElement(element::kTime);          // lblTime
 inline constexpr int kMoveList = OfElement(element::kMoveList);  // List1
 /// tmr
 inline constexpr unsigned kTimer = 1;
-/// Makes the window's elements once the task box has been painted.
-inline constexpr unsigned kElementsTimer = 2;
 
 }  // namespace tornela::control

@@ -63,12 +63,16 @@ TornelaWindow::TornelaWindow(HINSTANCE instance) {
         CreateWindowExW(kExtendedStyle, MAKEINTATOM(windowClass), Utf16(caption::kWindow).c_str(), kStyle,
                         CW_USEDEFAULT, CW_USEDEFAULT, outer.cx, outer.cy, nullptr, nullptr, instance, this);
     dpi_ = WindowDpi(frmTornela);
-    for (ElementId id = 0; id < element::kCount; ++id) {
-        const Element& row = WindowElements().at(id);
-        boxes_.at(id) = row.box;
-        shown_.at(id) = true;
-        backgrounds_.at(id) = row.background.value_or(WindowFace());
+    // Windows puts each new child window behind those made before it: made from the front to the
+    // back, each element ends up in front of the rows before it in the table, and every one is
+    // made at its place, which saves moving 55 windows at start.
+    for (ElementId id = element::kCount; id-- > 0;) {
+        boxes_.at(id) = WindowElements().at(id).box;
+        elements_.at(id) = CreateElement(id);
     }
+    // Every element stands at its place and nothing is shown yet: Wine would still ask its server
+    // to move each of them where it is, and to redraw them.
+    UseDensityResources();
     HoldSize();
     // The clock runs from now on, also under the task box before the window is shown.
     tmr = SetTimer(frmTornela, control::kTimer, kTickMilliseconds, nullptr);
@@ -87,31 +91,17 @@ TornelaWindow::~TornelaWindow() {
     }
 }
 
-void TornelaWindow::MakeElements() {
-    if (elementsMade_) {
-        return;
-    }
-    elementsMade_ = true;
-    // Windows puts each new child window behind those made before it: made from the front to the
-    // back, each element ends up in front of the rows before it in the table, and every one is
-    // made at its place, which saves moving 55 windows.
-    for (ElementId id = element::kCount; id-- > 0;) {
-        elements_.at(id) = CreateElement(id);
-    }
-    UseDensityResources();
-}
-
 HWND TornelaWindow::CreateElement(ElementId id) {
     const Element& row = WindowElements().at(id);
     switch (row.kind) {
         case ElementKind::Picture: {
             auto& picture = pictures_.at(id);
             picture = std::make_unique<PictureBox>(
-                frmTornela, control::OfElement(id), PixelRect(id), shown_.at(id),
+                frmTornela, control::OfElement(id), PixelRect(id),
                 row.bordered ? PictureBox::Border::Thin : PictureBox::Border::None, row.platform,
                 PictureBox::Events{[this](PlatformIndex pressed) { presenter_.Press(pressed); },
                                    [this](POINT releasedAt) { FinishDrag(releasedAt); }});
-            picture->SetBackground(backgrounds_.at(id));
+            picture->SetBackground(row.background.value_or(WindowFace()));
             return picture->Handle();
         }
         case ElementKind::Label:
@@ -140,20 +130,18 @@ HWND TornelaWindow::CreateControl(const wchar_t* windowClass, const Element& row
                                   DWORD extendedStyle, ElementId id) {
     const RECT place = PixelRect(id);
     return CreateWindowExW(extendedStyle, windowClass, Utf16(row.text).c_str(),
-                           WS_CHILD | (shown_.at(id) ? WS_VISIBLE : 0) | WS_CLIPSIBLINGS | style, place.left,
-                           place.top, place.right - place.left, place.bottom - place.top, frmTornela,
+                           WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, place.left, place.top,
+                           place.right - place.left, place.bottom - place.top, frmTornela,
                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(control::OfElement(id))),
                            GetModuleHandleW(nullptr), nullptr);
 }
 
 void TornelaWindow::ApplyDpi(int dpi) {
     dpi_ = dpi;
-    if (elementsMade_) {
-        UseDensityResources();
-        std::vector<ElementId> all(element::kCount);
-        std::iota(all.begin(), all.end(), ElementId{0});
-        MoveToPixels(all);
-    }
+    UseDensityResources();
+    std::vector<ElementId> all(element::kCount);
+    std::iota(all.begin(), all.end(), ElementId{0});
+    MoveToPixels(all);
     HoldSize();
     // Moved children leave what they drew at their old places, and the window's own captions
     // are not told to repaint: everything is drawn afresh at the new density.
@@ -225,26 +213,21 @@ void TornelaWindow::HoldSize() {
 void TornelaWindow::Load(const std::filesystem::path& ringSetFile) { presenter_.Load(ringSetFile); }
 
 void TornelaWindow::Show(int showCommand) {
-    MakeElements();
     ShowWindow(frmTornela, showCommand);
     UpdateWindow(frmTornela);
 }
 
 void TornelaWindow::SetBackground(ElementId element, ColorValue colour) {
-    backgrounds_.at(element) = colour;
     if (const auto& picture = pictures_.at(element)) {
         picture->SetBackground(colour);
     }
 }
 
 void TornelaWindow::SetShown(ElementId element, bool shown) {
+    const HWND window = elements_.at(element);
     // Wine moves a window even when it is shown or hidden already.
-    if (shown_.at(element) == shown) {
-        return;
-    }
-    shown_.at(element) = shown;
-    if (elementsMade_) {
-        ShowWindow(elements_.at(element), shown ? SW_SHOWNA : SW_HIDE);
+    if (((GetWindowLongPtrW(window, GWL_STYLE) & WS_VISIBLE) != 0) != shown) {
+        ShowWindow(window, shown ? SW_SHOWNA : SW_HIDE);
     }
 }
 
@@ -254,20 +237,12 @@ void TornelaWindow::Place(std::span<const Placement> moved) {
         boxes_.at(placement.element) = placement.box;
         ids.push_back(placement.element);
     }
-    if (elementsMade_) {
-        MoveToPixels(ids);
-    }
+    MoveToPixels(ids);
 }
 
-// A list made later is made empty.
-void TornelaWindow::ClearLog() {
-    if (elementsMade_) {
-        SendMessageW(elements_.at(element::kMoveList), LB_RESETCONTENT, 0, 0);
-    }
-}
+void TornelaWindow::ClearLog() { SendMessageW(elements_.at(element::kMoveList), LB_RESETCONTENT, 0, 0); }
 
 void TornelaWindow::LogEntryAdded(std::size_t row) {
-    MakeElements();
     const HWND list = elements_.at(element::kMoveList);
     const std::string& entry = presenter_.CurrentGame().Log().at(row);
     SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Utf16(entry).c_str()));
@@ -288,15 +263,10 @@ std::optional<ElementId> TornelaWindow::ElementOf(HWND control) const {
 }
 
 void TornelaWindow::ShowClock(std::string_view text) {
-    MakeElements();
     SetWindowTextW(elements_.at(element::kTime), Utf16(text).c_str());
 }
 
 void TornelaWindow::ShowMessage(std::string_view caption, std::string_view text) {
-    if (!elementsMade_) {
-        // A timer's tick comes after every pending paint, the box's included.
-        SetTimer(frmTornela, control::kElementsTimer, USER_TIMER_MINIMUM, nullptr);
-    }
     MessageBoxW(frmTornela, Utf16(text).c_str(), Utf16(caption).c_str(), MB_OK);
     presenter_.MessageClosed();
 }
@@ -368,11 +338,6 @@ LRESULT TornelaWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_TIMER:
             if (wParam == control::kTimer) {
                 presenter_.Tick();
-                return 0;
-            }
-            if (wParam == control::kElementsTimer) {
-                KillTimer(frmTornela, control::kElementsTimer);
-                MakeElements();
                 return 0;
             }
             break;

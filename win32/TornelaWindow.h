@@ -2,12 +2,8 @@
 #pragma once
 
 // frmTornela: the game's one window, made of Windows' own controls, one for each row of the
-// element table. It is created hidden with its timer running; Load reads the ring set and starts
-// the first game, whose task box appears before the window does. The controls are made once that
-// box has been painted, or when the window is shown if that comes first: under Wine each child
-// window costs some ten round trips to Wine's server, and made before the box they were a fifth
-// of the 3,000 requests the game took to show it. Until then the window keeps what the game shows
-// in them: their places, backgrounds and which of them are shown.
+// element table. It is created hidden with all its elements and its timer running; Load reads the
+// ring set and starts the first game, whose task box appears before the window does.
 
 #include <windows.h>
 
@@ -49,8 +45,6 @@ private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
 
-    /// Makes the controls, once, as the game has set them so far.
-    void MakeElements();
     [[nodiscard]] HWND CreateElement(ElementId id);
     /// Where an element stands at the window's density, in pixels of its client area.
     [[nodiscard]] RECT PixelRect(ElementId id) const;
@@ -91,14 +85,10 @@ private:
     HBITMAP pegPicture_ = nullptr;
     GamePresenter presenter_{*this};
 
-    /// The elements by their place in the table, once made; where each stands in twips, so that a
-    /// change of density can place them anew; whether each is shown; the picture elements'
-    /// backgrounds.
-    bool elementsMade_ = false;
+    /// The elements by their place in the table, and where each stands in twips, so that a change
+    /// of density can place them anew.
     std::array<HWND, element::kCount> elements_{};
     std::array<TwipBox, element::kCount> boxes_{};
-    std::array<bool, element::kCount> shown_{};
-    std::array<COLORREF, element::kCount> backgrounds_{};
     /// The picture elements' own painting; null for the other elements.
     std::array<std::unique_ptr<PictureBox>, element::kCount> pictures_;
     /// The backgrounds of labels that have a colour of their own; null for the others.
