@@ -204,27 +204,26 @@ private:
 
 // What a compositor says to a client's first two requests, a registry (object 2) and a sync
 // (object 3), as the Wayland wire format has it: each global of the list, then the sync's answer.
+// One 32-bit word of the wire format, in the machine's byte order as Wayland sends it.
+void AppendWord(std::string& bytes, std::uint32_t value) {
+    bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
 std::string GlobalsListed(const std::vector<std::string>& interfaces) {
     std::string bytes;
-    const auto word = [&bytes](std::uint32_t value) {
-        bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
-    };
-    const auto message = [&](std::uint32_t object, const std::string& arguments) {
-        word(object);
-        word(static_cast<std::uint32_t>(8 + arguments.size()) << 16U);  // size, and opcode 0
+    const auto message = [&bytes](std::uint32_t object, const std::string& arguments) {
+        AppendWord(bytes, object);
+        AppendWord(bytes, static_cast<std::uint32_t>(8 + arguments.size()) << 16U);  // size, and opcode 0
         bytes += arguments;
     };
     std::uint32_t name = 0;
     for (const std::string& interface : interfaces) {
         std::string arguments;
-        const auto argument = [&arguments](std::uint32_t value) {
-            arguments.append(reinterpret_cast<const char*>(&value), sizeof value);
-        };
-        argument(++name);
-        argument(static_cast<std::uint32_t>(interface.size() + 1));
+        AppendWord(arguments, ++name);
+        AppendWord(arguments, static_cast<std::uint32_t>(interface.size() + 1));
         arguments += interface;
         arguments.append(4 - interface.size() % 4, '\0');  // the string's NUL, padded to a word
-        argument(1);                                       // version
+        AppendWord(arguments, 1);                          // version
         message(2, arguments);                             // wl_registry.global
     }
     message(3, std::string(4, '\0'));  // wl_callback.done
