@@ -14,7 +14,5 @@ inline constexpr int kFirstElement = 100;
 
 inline constexpr int kTime = OfElement(element::kTime);          // lblTime
 inline constexpr int kMoveList = OfElement(element::kMoveList);  // List1
-/// tmr
-inline constexpr unsigned kTimer = 1;
 
 }  // namespace tornela::control

@@ -27,12 +27,12 @@ ATOM PictureBox::RegisterWindowClass() {
     return RegisterClassExW(&windowClass);
 }
 
-PictureBox::PictureBox(HWND parent, int id, RECT place, Border border, std::optional<PlatformIndex> platform,
-                       Events events)
+PictureBox::PictureBox(HWND parent, int id, RECT place, bool shown, Border border,
+                       std::optional<PlatformIndex> platform, Events events)
     : border_(border), platform_(platform), events_(std::move(events)) {
     static const ATOM windowClass = RegisterWindowClass();
-    CreateWindowExW(0, MAKEINTATOM(windowClass), L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, place.left,
-                    place.top, place.right - place.left, place.bottom - place.top, parent,
+    CreateWindowExW(0, MAKEINTATOM(windowClass), L"", WS_CHILD | (shown ? WS_VISIBLE : 0) | WS_CLIPSIBLINGS,
+                    place.left, place.top, place.right - place.left, place.bottom - place.top, parent,
                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), this);
 }
 

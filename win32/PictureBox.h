@@ -26,10 +26,10 @@ public:
     };
 
     /// An element of the window `parent` with control identifier `id`, made at `place` in the
-    /// parent's pixels. One of a platform, given its index, reports presses and releases to
-    /// `events`.
-    PictureBox(HWND parent, int id, RECT place, Border border, std::optional<PlatformIndex> platform,
-               Events events);
+    /// parent's pixels, shown or hidden. One of a platform, given its index, reports presses and
+    /// releases to `events`.
+    PictureBox(HWND parent, int id, RECT place, bool shown, Border border,
+               std::optional<PlatformIndex> platform, Events events);
     PictureBox(const PictureBox&) = delete;
     PictureBox& operator=(const PictureBox&) = delete;
     PictureBox(PictureBox&&) = delete;

@@ -53,32 +53,22 @@ bool TakesFocus(const Element& row) {
 
 }  // namespace
 
-TornelaWindow::TornelaWindow(HINSTANCE instance) {
-    static const ATOM windowClass = RegisterWindowClass(instance, Procedure);
-    // Made at its size at the layout's density, which is the size it keeps on most screens: on
-    // others HoldSize sets it once the window knows its own density. Resizing costs a top-level
-    // window several requests to Wine's server and a round to the X server.
-    const SIZE outer = OuterSize(ClientSize(), kStyle, kExtendedStyle, dpi_);
-    frmTornela =
-        CreateWindowExW(kExtendedStyle, MAKEINTATOM(windowClass), Utf16(caption::kWindow).c_str(), kStyle,
-                        CW_USEDEFAULT, CW_USEDEFAULT, outer.cx, outer.cy, nullptr, nullptr, instance, this);
-    dpi_ = WindowDpi(frmTornela);
-    // Windows puts each new child window behind those made before it: made from the front to the
-    // back, each element ends up in front of the rows before it in the table, and every one is
-    // made at its place, which saves moving 55 windows at start.
-    for (ElementId id = element::kCount; id-- > 0;) {
-        boxes_.at(id) = WindowElements().at(id).box;
-        elements_.at(id) = CreateElement(id);
+TornelaWindow::TornelaWindow(HINSTANCE instance) : instance_(instance) {
+    for (ElementId id = 0; id < element::kCount; ++id) {
+        const Element& row = WindowElements().at(id);
+        boxes_.at(id) = row.box;
+        shown_.at(id) = true;
+        backgrounds_.at(id) = row.background.value_or(WindowFace());
     }
-    // Every element stands at its place and nothing is shown yet: Wine would still ask its server
-    // to move each of them where it is, and to redraw them.
-    UseDensityResources();
-    HoldSize();
-    // The clock runs from now on, also under the task box before the window is shown.
-    tmr = SetTimer(frmTornela, control::kTimer, kTickMilliseconds, nullptr);
+    // The clock runs from now on, also under the task box before the window is made. A timer of
+    // the thread, not of the window, ticks before there is one.
+    clockWindow_ = this;
+    tmr = SetTimer(nullptr, 0, kTickMilliseconds, &TornelaWindow::ClockTicked);
 }
 
 TornelaWindow::~TornelaWindow() {
+    KillTimer(nullptr, tmr);
+    clockWindow_ = nullptr;
     if (IsWindow(frmTornela) != 0) {
         DestroyWindow(frmTornela);
     }
@@ -91,17 +81,44 @@ TornelaWindow::~TornelaWindow() {
     }
 }
 
+void TornelaWindow::MakeWindow() {
+    if (frmTornela != nullptr) {
+        return;
+    }
+    static const ATOM windowClass = RegisterWindowClass(instance_, Procedure);
+    // Made at its size at the layout's density, which is the size it keeps on most screens: on
+    // others HoldSize sets it once the window knows its own density. Resizing costs a top-level
+    // window several requests to Wine's server and a round to the X server.
+    const SIZE outer = OuterSize(ClientSize(), kStyle, kExtendedStyle, dpi_);
+    frmTornela =
+        CreateWindowExW(kExtendedStyle, MAKEINTATOM(windowClass), Utf16(caption::kWindow).c_str(), kStyle,
+                        CW_USEDEFAULT, CW_USEDEFAULT, outer.cx, outer.cy, nullptr, nullptr, instance_, this);
+    dpi_ = WindowDpi(frmTornela);
+    UseDensityResources();
+    HoldSize();
+    // Windows puts each new child window behind those made before it: made from the front to the
+    // back, each element ends up in front of the rows before it in the table, and every one is
+    // made at its place, which saves moving 55 windows.
+    for (ElementId id = element::kCount; id-- > 0;) {
+        elements_.at(id) = CreateElement(id);
+    }
+    elementsMade_ = true;
+}
+
 HWND TornelaWindow::CreateElement(ElementId id) {
     const Element& row = WindowElements().at(id);
     switch (row.kind) {
         case ElementKind::Picture: {
             auto& picture = pictures_.at(id);
             picture = std::make_unique<PictureBox>(
-                frmTornela, control::OfElement(id), PixelRect(id),
+                frmTornela, control::OfElement(id), PixelRect(id), shown_.at(id),
                 row.bordered ? PictureBox::Border::Thin : PictureBox::Border::None, row.platform,
                 PictureBox::Events{[this](PlatformIndex pressed) { presenter_.Press(pressed); },
                                    [this](POINT releasedAt) { FinishDrag(releasedAt); }});
-            picture->SetBackground(row.background.value_or(WindowFace()));
+            picture->SetBackground(backgrounds_.at(id));
+            if (row.pegPicture) {
+                picture->SetPicture(pegPicture_);
+            }
             return picture->Handle();
         }
         case ElementKind::Label:
@@ -129,11 +146,16 @@ RECT TornelaWindow::PixelRect(ElementId id) const {
 HWND TornelaWindow::CreateControl(const wchar_t* windowClass, const Element& row, DWORD style,
                                   DWORD extendedStyle, ElementId id) {
     const RECT place = PixelRect(id);
-    return CreateWindowExW(extendedStyle, windowClass, Utf16(row.text).c_str(),
-                           WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, place.left, place.top,
-                           place.right - place.left, place.bottom - place.top, frmTornela,
-                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(control::OfElement(id))),
-                           GetModuleHandleW(nullptr), nullptr);
+    const std::wstring text = id == element::kTime && !clockText_.empty() ? clockText_ : Utf16(row.text);
+    const HWND control =
+        CreateWindowExW(extendedStyle, windowClass, text.c_str(),
+                        WS_CHILD | (shown_.at(id) ? WS_VISIBLE : 0) | WS_CLIPSIBLINGS | style, place.left,
+                        place.top, place.right - place.left, place.bottom - place.top, frmTornela,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(control::OfElement(id))),
+                        GetModuleHandleW(nullptr), nullptr);
+    // Given before the window is first shown, so without a repaint.
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(row.fontPoints)), FALSE);
+    return control;
 }
 
 void TornelaWindow::ApplyDpi(int dpi) {
@@ -156,15 +178,13 @@ void TornelaWindow::UseDensityResources() {
     const HBITMAP oldPicture = std::exchange(pegPicture_, CreatePegPicture(dpi_));
     for (ElementId id = 0; id < element::kCount; ++id) {
         const Element& row = WindowElements().at(id);
-        if (row.kind == ElementKind::Picture) {
+        if (const auto& picture = pictures_.at(id)) {
             if (row.pegPicture) {
-                pictures_.at(id)->SetPicture(pegPicture_);
+                picture->SetPicture(pegPicture_);
             }
-        } else {
-            // Not redrawn one by one: nothing is shown yet at start, and after a change of
-            // density the whole window is redrawn at once.
-            SendMessageW(elements_.at(id), WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(row.fontPoints)),
-                         FALSE);
+        } else if (const HWND control = elements_.at(id)) {
+            // Not redrawn one by one: after a change of density the whole window is redrawn at once.
+            SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(row.fontPoints)), FALSE);
         }
     }
     for (const auto& [points, font] : oldFonts) {
@@ -180,6 +200,9 @@ HFONT TornelaWindow::FontOf(double points) const {
 }
 
 void TornelaWindow::MoveToPixels(std::span<const ElementId> moved) const {
+    if (!elementsMade_) {
+        return;  // each will be made at its box
+    }
     HDWP positions = BeginDeferWindowPos(static_cast<int>(moved.size()));
     for (const ElementId id : moved) {
         const PixelBox pixels = ToPixels(boxes_.at(id), dpi_);
@@ -213,20 +236,24 @@ void TornelaWindow::HoldSize() {
 void TornelaWindow::Load(const std::filesystem::path& ringSetFile) { presenter_.Load(ringSetFile); }
 
 void TornelaWindow::Show(int showCommand) {
+    MakeWindow();
     ShowWindow(frmTornela, showCommand);
     UpdateWindow(frmTornela);
 }
 
 void TornelaWindow::SetBackground(ElementId element, ColorValue colour) {
+    backgrounds_.at(element) = colour;
     if (const auto& picture = pictures_.at(element)) {
         picture->SetBackground(colour);
     }
 }
 
 void TornelaWindow::SetShown(ElementId element, bool shown) {
-    const HWND window = elements_.at(element);
     // Wine moves a window even when it is shown or hidden already.
-    if (((GetWindowLongPtrW(window, GWL_STYLE) & WS_VISIBLE) != 0) != shown) {
+    if (std::exchange(shown_.at(element), shown) == shown) {
+        return;
+    }
+    if (const HWND window = elements_.at(element)) {
         ShowWindow(window, shown ? SW_SHOWNA : SW_HIDE);
     }
 }
@@ -240,7 +267,12 @@ void TornelaWindow::Place(std::span<const Placement> moved) {
     MoveToPixels(ids);
 }
 
-void TornelaWindow::ClearLog() { SendMessageW(elements_.at(element::kMoveList), LB_RESETCONTENT, 0, 0); }
+// A list made later is made empty.
+void TornelaWindow::ClearLog() {
+    if (const HWND list = elements_.at(element::kMoveList)) {
+        SendMessageW(list, LB_RESETCONTENT, 0, 0);
+    }
+}
 
 void TornelaWindow::LogEntryAdded(std::size_t row) {
     const HWND list = elements_.at(element::kMoveList);
@@ -263,7 +295,10 @@ std::optional<ElementId> TornelaWindow::ElementOf(HWND control) const {
 }
 
 void TornelaWindow::ShowClock(std::string_view text) {
-    SetWindowTextW(elements_.at(element::kTime), Utf16(text).c_str());
+    clockText_ = Utf16(text);
+    if (const HWND time = elements_.at(element::kTime)) {
+        SetWindowTextW(time, clockText_.c_str());
+    }
 }
 
 void TornelaWindow::ShowMessage(std::string_view caption, std::string_view text) {
@@ -329,18 +364,19 @@ HBRUSH TornelaWindow::ControlColours(HDC device, HWND control) const {
     return GetSysColorBrush(COLOR_BTNFACE);
 }
 
+void CALLBACK TornelaWindow::ClockTicked(HWND /*noWindow*/, UINT /*message*/, UINT_PTR /*timer*/,
+                                         DWORD /*time*/) {
+    if (clockWindow_ != nullptr) {
+        clockWindow_->presenter_.Tick();
+    }
+}
+
 LRESULT CALLBACK TornelaWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     return HandToOwner(window, message, wParam, lParam, &TornelaWindow::frmTornela, &TornelaWindow::Handle);
 }
 
 LRESULT TornelaWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_TIMER:
-            if (wParam == control::kTimer) {
-                presenter_.Tick();
-                return 0;
-            }
-            break;
         case WM_COMMAND: {
             // Enter reaches the window as IDOK: it presses the focused button.
             if (LOWORD(wParam) == IDOK && lParam == 0) {
@@ -396,7 +432,6 @@ LRESULT TornelaWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         case WM_DESTROY:
-            KillTimer(frmTornela, tmr);
             PostQuitMessage(0);
             return 0;
         default:

@@ -66,7 +66,12 @@ open_box() {
 
 printf "$RING_SET" >"$e2e_work/pr.ini"
 start_game 3
-e2e_screenshot started "$game" >/dev/null
+# The preview column: Кр at its foot; where a tenth ring would lie, with a margin, nothing but the
+# window's face.
+shot=$(e2e_screenshot started "$game")
+[[ $(e2e_pixel "$shot" 606 190) == FF0000 ]] || e2e_fail "the preview's first ring is not red (see started.png)"
+[[ $("$E2E_CONVERT" "$shot" -crop 56x20+579+64 -format %k info:) == 1 ]] ||
+    e2e_fail "the preview column shows an element for a ring the set does not have (see started.png)"
 expect_log
 
 # Left button from the peg of platform 1 to the bare base area of platform 3: the top ring, Жл.
