@@ -8,10 +8,14 @@
 #   RUNS, IDLE_SECONDS  how often and how long (IDLE_SECONDS=0: start-up and memory only);
 #   SERVER_PID, SERVER_NAME  optionally a process both programs wake (wineserver), whose idle CPU
 #                       is shown as well;
-#   FIRST_FRAME_CLOCK   optionally the library first_frame_clock, preloaded into every start so
-#                       that the processor time each program has used up to its first frame (the
-#                       task box's) is shown too: other work on the machine changes it far less
-#                       than the wall-clock start-up.
+#   FIRST_FRAME_CLOCK   optionally a start clock (bench/StartClock.h: first_frame_clock, or
+#                       first_map_clock under Wine), preloaded into every start. The start-up is
+#                       then timed by the program's own process to its first frame (the task
+#                       box's), with no tool asking the display server again and again meanwhile,
+#                       which took processor time from the start it measured; and the processor
+#                       time each program has used up to then is shown too: other work on the
+#                       machine changes it far less than the wall-clock start-up. Without a clock,
+#                       the start-up is timed to the task box's window being seen on the display.
 
 # launch COMMAND...: starts COMMAND with LAUNCH_ENV in the work folder, where the game finds the
 # sample pr.ini, as a child of this shell. (The harness's e2e_start_program_as_is looks for the new
@@ -55,24 +59,36 @@ close_window() {
     e2e_pids=("${kept[@]}")
 }
 
-# startup_run PROGRAM: records the time from the start to the task box being mapped, and the peak
+# task_box_shown: whether the program's task box is on the display: by its clock, or else as the
+# display server sees it.
+task_box_shown() {
+    if [[ -n ${FIRST_FRAME_CLOCK:-} ]]; then
+        [[ -s $e2e_work/first-frame ]]
+    else
+        xdotool search --onlyvisible --name "^$E2E_TASK_TITLE\$" >/dev/null 2>&1
+    fi
+}
+
+# startup_run PROGRAM: records the time from the start to the task box being shown, and the peak
 # resident memory of a whole session: start, answer, main window, close.
 startup_run() {
     local program=$1 started mapped window rss_file="$e2e_work/rss" start_second=$SECONDS
-    local clock="$e2e_work/first-frame" clock_env=() _ used
+    local clock="$e2e_work/first-frame" clock_env=() used pause=0.002
     rm -f "$clock"
-    [[ -z ${FIRST_FRAME_CLOCK:-} ]] || clock_env=(LD_PRELOAD="$FIRST_FRAME_CLOCK" FIRST_FRAME_CLOCK_FILE="$clock")
+    if [[ -n ${FIRST_FRAME_CLOCK:-} ]]; then
+        clock_env=(LD_PRELOAD="$FIRST_FRAME_CLOCK" FIRST_FRAME_CLOCK_FILE="$clock")
+        pause=0.05  # the clock, not this loop, tells the time
+    fi
     started=$(now_ns)
     launch env "${clock_env[@]}" /usr/bin/time -f %M -o "$rss_file" "${RUNNER[@]}" "$program"
-    until xdotool search --onlyvisible --name "^$E2E_TASK_TITLE\$" >/dev/null 2>&1; do
+    until task_box_shown; do
         ! program_exited || e2e_fail "$program ended before its task box appeared"
         ((SECONDS - start_second < 20)) || e2e_fail "$program showed no task box"
-        sleep 0.002
+        sleep "$pause"
     done
     mapped=$(now_ns)
     if [[ -n ${FIRST_FRAME_CLOCK:-} ]]; then
-        e2e_wait_until 20 test -s "$clock" || e2e_fail "$program drew no first frame"
-        read -r _ used <"$clock"
+        read -r mapped used <"$clock"
         record "framecpu $program" "$(awk -v ns="$used" 'BEGIN { print ns / 1e6 }')"
     fi
     window=$(answer_task "$program")

@@ -7,11 +7,13 @@
 # the whole measurement, so that no start-up pays for starting it; its own idle CPU is shown too,
 # since every timer tick of a program under Wine passes through it. Then the sizes of tornela.exe
 # and of the installer. With EARLIER_BUILD_DIR, the game built there (another commit's) runs in the
-# same turns too.
+# same turns too. The start-up is timed by the library first_map_clock of the Linux build,
+# preloaded into Wine: to the moment the program's process maps its task box on the X display.
 # Usage: windows_startup.sh [BUILD_DIR [EARLIER_BUILD_DIR]]   (default: build-windows/, built by
 #        scripts/build-windows.sh, which makes the installer too)
 # Environment: RUNS (default 7), IDLE_SECONDS (default 30); THEMED_BASELINE=1 measures against the
-# baseline with the game's manifest (windows_startup_baseline_themed) instead.
+# baseline with the game's manifest (windows_startup_baseline_themed) instead; LINUX_BUILD_DIR
+# (default build/), where first_map_clock is built.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -30,6 +32,9 @@ declare -A WINDOW_TITLE=([$GAME]="$E2E_GAME_TITLE" [$BASELINE]="Основа")
 for program in "$GAME" "$BASELINE" ${EARLIER_GAME:+"$EARLIER_GAME"}; do
     [[ -f $program ]] || { echo "no $program: run scripts/build-windows.sh" >&2; exit 1; }
 done
+FIRST_FRAME_CLOCK=$(cd "${LINUX_BUILD_DIR:-$root/build}" && pwd)/bench/first_map_clock.so
+readonly FIRST_FRAME_CLOCK
+[[ -f $FIRST_FRAME_CLOCK ]] || { echo "no $FIRST_FRAME_CLOCK: build the target first_map_clock" >&2; exit 1; }
 command -v /usr/bin/time >/dev/null || { echo "no /usr/bin/time (Debian package time)" >&2; exit 1; }
 
 win_init "" ""
