@@ -59,11 +59,11 @@ close_window() {
     e2e_pids=("${kept[@]}")
 }
 
-# task_box_shown: whether the program's task box is on the display: by its clock, or else as the
-# display server sees it.
+# task_box_shown CLOCK_FILE: whether the program's task box is on the display: by its clock, or
+# else as the display server sees it.
 task_box_shown() {
     if [[ -n ${FIRST_FRAME_CLOCK:-} ]]; then
-        [[ -s $e2e_work/first-frame ]]
+        [[ -s $1 ]]
     else
         xdotool search --onlyvisible --name "^$E2E_TASK_TITLE\$" >/dev/null 2>&1
     fi
@@ -81,15 +81,16 @@ startup_run() {
     fi
     started=$(now_ns)
     launch env "${clock_env[@]}" /usr/bin/time -f %M -o "$rss_file" "${RUNNER[@]}" "$program"
-    until task_box_shown; do
+    until task_box_shown "$clock"; do
         ! program_exited || e2e_fail "$program ended before its task box appeared"
         ((SECONDS - start_second < 20)) || e2e_fail "$program showed no task box"
         sleep "$pause"
     done
-    mapped=$(now_ns)
     if [[ -n ${FIRST_FRAME_CLOCK:-} ]]; then
         read -r mapped used <"$clock"
         record "framecpu $program" "$(awk -v ns="$used" 'BEGIN { print ns / 1e6 }')"
+    else
+        mapped=$(now_ns)
     fi
     window=$(answer_task "$program")
     sleep 1

@@ -102,7 +102,6 @@ void TornelaWindow::MakeWindow() {
     for (ElementId id = element::kCount; id-- > 0;) {
         elements_.at(id) = CreateElement(id);
     }
-    elementsMade_ = true;
 }
 
 HWND TornelaWindow::CreateElement(ElementId id) {
@@ -146,7 +145,7 @@ RECT TornelaWindow::PixelRect(ElementId id) const {
 HWND TornelaWindow::CreateControl(const wchar_t* windowClass, const Element& row, DWORD style,
                                   DWORD extendedStyle, ElementId id) {
     const RECT place = PixelRect(id);
-    const std::wstring text = id == element::kTime && !clockText_.empty() ? clockText_ : Utf16(row.text);
+    const std::wstring text = id == element::kTime ? clockText_ : Utf16(row.text);
     const HWND control =
         CreateWindowExW(extendedStyle, windowClass, text.c_str(),
                         WS_CHILD | (shown_.at(id) ? WS_VISIBLE : 0) | WS_CLIPSIBLINGS | style, place.left,
@@ -200,13 +199,11 @@ HFONT TornelaWindow::FontOf(double points) const {
 }
 
 void TornelaWindow::MoveToPixels(std::span<const ElementId> moved) const {
-    if (!elementsMade_) {
-        return;  // each will be made at its box
-    }
     HDWP positions = BeginDeferWindowPos(static_cast<int>(moved.size()));
     for (const ElementId id : moved) {
         const PixelBox pixels = ToPixels(boxes_.at(id), dpi_);
-        if (positions != nullptr) {
+        // One not made yet will be made at its box.
+        if (positions != nullptr && elements_.at(id) != nullptr) {
             positions = DeferWindowPos(positions, elements_.at(id), nullptr, pixels.left, pixels.top,
                                        pixels.width, pixels.height, SWP_NOZORDER | SWP_NOACTIVATE);
         }

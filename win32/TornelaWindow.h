@@ -94,10 +94,9 @@ private:
     HBITMAP pegPicture_ = nullptr;
     GamePresenter presenter_{*this};
 
-    /// The elements by their place in the table, once made (which the window is before them);
-    /// where each stands in twips, so that a change of density can place them anew; whether each
-    /// is shown; the picture elements' backgrounds; the clock's text.
-    bool elementsMade_ = false;
+    /// The elements by their place in the table, once made; where each stands in twips, so that a
+    /// change of density can place them anew; whether each is shown; the picture elements'
+    /// backgrounds; the clock's text, empty before the first tick as the label's own.
     std::array<HWND, element::kCount> elements_{};
     std::array<TwipBox, element::kCount> boxes_{};
     std::array<bool, element::kCount> shown_{};
