@@ -15,6 +15,7 @@
 #include "RingSet.h"
 #include "StandardStreams.h"
 #include "TornelaWindow.h"
+#include "WaylandExit.h"
 #include "X11SharedMemory.h"
 #include "X11TitleCharacterType.h"
 
@@ -48,8 +49,8 @@ int main(int argc, char* argv[]) {
         tornela::GameMessageBox::Show(nullptr, QMessageBox::Critical,
                                       tornela::ToQString(tornela::caption::kErrorBox),
                                       tornela::ToQString(text));
-        return EXIT_FAILURE;
+        return tornela::EndBeforeWaylandTeardown(EXIT_FAILURE);
     }
     window.show();
-    return QApplication::exec();
+    return tornela::EndBeforeWaylandTeardown(QApplication::exec());
 }

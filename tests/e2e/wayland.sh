@@ -147,14 +147,14 @@ weston_expect_game() {
 protocol_watcher=""
 weston_watch_protocol() {
     [[ -z $protocol_watcher ]] || e2e_stop_process "$protocol_watcher"
-    WAYLAND_DISPLAY=$e2e_wayland_socket weston-debug proto >"$e2e_work/protocol" 2>/dev/null &
+    WAYLAND_DISPLAY=$e2e_wayland_socket weston-debug proto >"$e2e_work/protocol.log" 2>/dev/null &
     protocol_watcher=$!
     e2e_pids+=("$protocol_watcher")
     # The stream's first line is the watcher's own.
-    e2e_wait_until 5 test -s "$e2e_work/protocol" || e2e_fail "weston's protocol stream did not start"
+    e2e_wait_until 5 test -s "$e2e_work/protocol.log" || e2e_fail "weston's protocol stream did not start"
 }
 
-weston_said() { grep -qF "$1" "$e2e_work/protocol"; }
+weston_said() { grep -qF "$1" "$e2e_work/protocol.log"; }
 
 # weston_expect_maximised NAME: weston has maximised a window, to the screen without its panel,
 # and the game has asked for the normal state again.

@@ -2,11 +2,11 @@
 #include "MaximiseRefusal.h"
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
 
 #include "EveryWindow.h"
+#include "OnWayland.h"
 
 namespace tornela {
 
@@ -20,7 +20,7 @@ constexpr int kNoAnswerMilliseconds = 2000;
 }  // namespace
 
 void RefuseMaximisingFixedWindows() {
-    if (QGuiApplication::platformName().startsWith(QStringLiteral("wayland"))) {
+    if (RunsNativelyOnWayland()) {
         GiveEveryWindow<MaximiseRefusal>([](const QWidget& /*window*/) { return true; });
     }
 }
