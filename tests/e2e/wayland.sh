@@ -46,6 +46,8 @@ expect_rings() {
     done
 }
 
+game_ended() { ! e2e_program_running; }
+
 # expect_refusal_on COMPOSITOR: without pr.ini, the error box and a failing status, the file
 # named on stderr.
 expect_refusal_on() {
@@ -53,7 +55,7 @@ expect_refusal_on() {
     e2e_start_program_as_is "$BINARY"
     e2e_wait_until 20 "$1"_shows "$E2E_ERROR_TITLE" || e2e_fail "$1: no error box without pr.ini"
     "$1"_screenshot "$1-refused" >/dev/null
-    e2e_answer_until "$1" test -e "$e2e_work/program.status" || e2e_fail "$1: the error box did not close"
+    e2e_answer_until "$1" game_ended || e2e_fail "$1: the error box did not close"
     local status
     status=$(e2e_exit_status)
     [[ $status != 0 ]] || e2e_fail "$1: without pr.ini the game ended with status 0"
@@ -156,6 +158,17 @@ weston_watch_protocol() {
 
 weston_said() { grep -qF "$1" "$e2e_work/protocol.log"; }
 
+# weston_click_until X Y CHECK...: clicks the left button at X, Y and gives CHECK three seconds to
+# come true, again and again for up to 20 seconds: on a busy machine weston now and then moves the
+# pointer onto the window and sends it no button, as its protocol record shows.
+weston_click_until() {
+    local point="$1 $2" deadline=$((SECONDS + 20))
+    shift 2
+    until e2e_weston_input "click $point $BUTTON_LEFT" && e2e_wait_until 3 "$@"; do
+        ((SECONDS < deadline)) || return 1
+    done
+}
+
 # weston_expect_maximised NAME: weston has maximised a window, to the screen without its panel,
 # and the game has asked for the normal state again.
 weston_expect_maximised() {
@@ -184,7 +197,8 @@ e2e_wait_until 10 weston_own_bar_rings || expect_rings "$(weston_screenshot west
 shot=$e2e_work/weston-own-bar.png
 bar=$(e2e_pixel "$shot" $((x + 8)) $((y + OWN_BAR_HEIGHT / 2)))
 [[ $bar == "$OWN_BAR_COLOUR" ]] || e2e_fail "weston-own-bar: over the client area is $bar, not the game's title bar"
-e2e_weston_input "click $((x + width - OWN_CLOSE_BOX_FROM_RIGHT)) $((y + OWN_BAR_HEIGHT / 2)) $BUTTON_LEFT"
+weston_click_until $((x + width - OWN_CLOSE_BOX_FROM_RIGHT)) $((y + OWN_BAR_HEIGHT / 2)) game_ended ||
+    e2e_fail "weston-own-bar: the close box did not end the game"
 e2e_expect_status weston-own-bar 0
 e2e_expect_quiet weston-own-bar
 echo "e2e: weston shows the game's own title bar over the game at its size; its close box ends the game"
@@ -200,7 +214,8 @@ grep -Eq "$EGL_STACK" "/proc/$e2e_program_pid/maps" || e2e_fail "weston: the pla
 # anew, so a key that moves the focus makes the box draw itself.
 read -r _ _ box_width box_height < <(e2e_weston_window "$E2E_TASK_TITLE")
 weston_watch_protocol
-e2e_weston_input "click $(weston_title_box "$E2E_TASK_TITLE" 1) $BUTTON_LEFT"
+weston_click_until $(weston_title_box "$E2E_TASK_TITLE" 1) weston_said "set_maximized()" ||
+    e2e_fail "weston: the task box did not ask to be maximised"
 weston_expect_maximised weston-task-box
 e2e_weston_input "key $KEY_TAB"
 sleep 0.5
@@ -215,7 +230,8 @@ sleep 0.5
 weston_expect_game weston
 
 weston_watch_protocol
-e2e_weston_input "click $(weston_title_box "$E2E_GAME_TITLE" 1) $BUTTON_LEFT"
+weston_click_until $(weston_title_box "$E2E_GAME_TITLE" 1) weston_said "set_maximized()" ||
+    e2e_fail "weston: the game did not ask to be maximised"
 weston_expect_maximised weston
 e2e_expect_running
 weston_expect_game weston-maximise-box
@@ -223,14 +239,15 @@ echo "e2e: weston's maximised state passes, and the game is back at its size"
 
 # Minimised, the window is gone from weston's desktop, which has no task bar; its window switcher
 # shows it again.
-e2e_weston_input "click $(weston_title_box "$E2E_GAME_TITLE" 2) $BUTTON_LEFT"
-e2e_wait_until 10 weston_hides "$E2E_GAME_TITLE" || e2e_fail "weston: the minimise box left the window"
+weston_click_until $(weston_title_box "$E2E_GAME_TITLE" 2) weston_hides "$E2E_GAME_TITLE" ||
+    e2e_fail "weston: the minimise box left the window"
 e2e_expect_running
 e2e_weston_input "key $KEY_LEFTMETA $KEY_TAB"
 weston_expect_game weston-switcher
 echo "e2e: weston's minimise box hides the game; its window switcher brings it back"
 
-e2e_weston_input "click $(weston_title_box "$E2E_GAME_TITLE" 0) $BUTTON_LEFT"
+weston_click_until $(weston_title_box "$E2E_GAME_TITLE" 0) game_ended ||
+    e2e_fail "weston: the close box did not end the game"
 e2e_expect_status weston 0
 e2e_expect_quiet weston
 echo "e2e: weston shows Qt's title bar over the game at its size; its close box ends the game"
