@@ -3,7 +3,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
 
 #include "OnWayland.h"
 
@@ -11,8 +10,8 @@ namespace tornela {
 
 int EndBeforeWaylandTeardown(int status) {
     if (RunsNativelyOnWayland()) {
-        std::cout.flush();
-        std::cerr.flush();
+        // The C++ standard streams, synchronised with C's as the game leaves them, keep nothing of
+        // their own to flush.
         std::fflush(nullptr);
         std::_Exit(status);
     }
