@@ -51,6 +51,5 @@ int main(int argc, char* argv[]) {
                                       tornela::ToQString(text));
         return tornela::EndBeforeWaylandTeardown(EXIT_FAILURE);
     }
-    window.show();
     return tornela::EndBeforeWaylandTeardown(QApplication::exec());
 }

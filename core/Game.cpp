@@ -26,8 +26,8 @@ std::optional<std::size_t> Game::Release(PlatformIndex platform) {
     return log_.size() - 1;
 }
 
-std::int64_t Game::Tick() {
-    ++TickCount;
+std::int64_t Game::Tick(std::int64_t ticks) {
+    TickCount += ticks;
     ShownSeconds = TickCount - 1;
     return ShownSeconds;
 }

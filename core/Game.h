@@ -34,8 +34,8 @@ public:
     /// the log row of the entry it added, or nothing when the rule refused the move.
     [[nodiscard]] std::optional<std::size_t> Release(PlatformIndex platform);
 
-    /// One second of the clock; returns the seconds it now shows.
-    std::int64_t Tick();
+    /// `ticks` seconds of the clock; returns the seconds it now shows.
+    std::int64_t Tick(std::int64_t ticks = 1);
 
     [[nodiscard]] const RingSet& Rings() const { return ringSet_; }
     [[nodiscard]] const Board& GameBoard() const { return board_; }

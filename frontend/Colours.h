@@ -22,8 +22,7 @@ inline constexpr ColorValue kLightCyan = Rgb(192, 255, 255);
 inline constexpr ColorValue kDarkRed = Rgb(64, 0, 0);
 /// The platforms' captions.
 inline constexpr ColorValue kPurple = Rgb(128, 0, 128);
-/// The peg picture: every row shades from the edge colour at both sides to the middle colour at
-/// its centre, like a lit cylinder.
+/// The peg picture's shade (PegShade.h).
 inline constexpr ColorValue kPegEdge = Rgb(252, 209, 156);
 inline constexpr ColorValue kPegMiddle = Rgb(255, 255, 208);
 

@@ -96,4 +96,11 @@ const std::array<Element, element::kCount>& WindowElements() {
     return kTable;
 }
 
+std::optional<PlatformIndex> PlatformOf(std::optional<ElementId> element) {
+    if (!element || *element >= element::kCount) {
+        return std::nullopt;
+    }
+    return WindowElements().at(*element).platform;
+}
+
 }  // namespace tornela

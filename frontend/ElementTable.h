@@ -57,6 +57,9 @@ struct Element {
     std::optional<Command> command{};
     /// Shows the peg picture at its corner.
     bool pegPicture = false;
+
+    /// Whether a press on the element is reported: those of the platforms, which start a move.
+    [[nodiscard]] bool ReportsPresses() const { return platform.has_value(); }
 };
 
 namespace element {
@@ -91,6 +94,10 @@ inline constexpr ElementId kCount = BoardRing(kMaxRings, kPlatforms - 1) + 1;
 
 /// The table, indexed by ElementId.
 [[nodiscard]] const std::array<Element, element::kCount>& WindowElements();
+
+/// The platform of the element, given what a front end found under the pointer: nothing for the
+/// elements of no platform, and where the pointer is over nothing of the window's.
+[[nodiscard]] std::optional<PlatformIndex> PlatformOf(std::optional<ElementId> element);
 
 /// The element whose toolkit object is `handle`, in a front end's objects kept by ElementId; nothing
 /// for a null handle or one that is not the window's.

@@ -2,10 +2,8 @@
 #pragma once
 
 // What a front end's window does for the game: it has made one toolkit element for each row of
-// the element table, shows what GamePresenter hands it in them, and tells the presenter when the
-// player has closed a message box.
+// the element table and shows in them what GamePresenter hands it. It decides nothing itself.
 
-#include <cstddef>
 #include <span>
 #include <string_view>
 
@@ -23,6 +21,14 @@ struct Placement {
     bool operator==(const Placement&) const = default;
 };
 
+/// Whether a message box is still open when GameView::ShowMessage returns.
+enum class BoxState {
+    /// A toolkit's modal box: the player has closed it already.
+    Closed,
+    /// A box that does not block: the view calls GamePresenter::MessageClosed when it closes.
+    Open,
+};
+
 class GameView {
 public:
     GameView() = default;
@@ -37,13 +43,14 @@ public:
     virtual void Place(std::span<const Placement> moved) = 0;
     /// Empties the move log, before the game empties its own.
     virtual void ClearLog() = 0;
-    /// Shows the entry the game has just added at `row`, the end of its log, selected and in view.
-    virtual void LogEntryAdded(std::size_t row) = 0;
+    /// Adds `entry` at the end of the move log, selected and in view.
+    virtual void AddLogEntry(std::string_view entry) = 0;
     virtual void ShowClock(std::string_view text) = 0;
-    /// Opens a box with a caption, a text and one OK button over the window. When the player has
-    /// closed it, the view calls GamePresenter::MessageClosed, before this returns (a toolkit's
-    /// modal box) or later (a box that does not block); the clock ticks on meanwhile.
-    virtual void ShowMessage(std::string_view caption, std::string_view text) = 0;
+    /// Opens a box with a caption, a text and one OK button over the window; the clock ticks on
+    /// meanwhile.
+    [[nodiscard]] virtual BoxState ShowMessage(std::string_view caption, std::string_view text) = 0;
+    /// Shows the window, once, when the first game's task box has been closed.
+    virtual void ShowWindow() = 0;
     /// Ends the game, as closing the window does.
     virtual void Close() = 0;
 

@@ -3,12 +3,23 @@
 
 // Where every element of the window stands, in twips.
 
+#include <algorithm>
+#include <cmath>
+
 #include "Twips.h"
 
 namespace tornela::layout {
 
 inline constexpr int kClientWidth = 10008;
 inline constexpr int kClientHeight = 5136;
+/// The window's client area, which it keeps at every size a toolkit would give it.
+inline constexpr TwipBox kClientArea{0, 0, kClientWidth, kClientHeight};
+
+/// A thin border is one pixel of the layout's grid, as a whole number of device pixels, at least
+/// one, at any scale: every border then has the same thickness.
+[[nodiscard]] inline int BorderDevicePixels(double devicePixelsPerPixel) {
+    return std::max(1, static_cast<int>(std::lround(devicePixelsPerPixel)));
+}
 
 inline constexpr TwipBox kTimeLabel{6240, 180, 2052, 312};
 inline constexpr TwipBox kMoveList{6240, 600, 2040, 4128};

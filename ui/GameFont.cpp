@@ -8,22 +8,23 @@
 
 #include "Fonts.h"
 #include "QtValues.h"
-#include "Twips.h"
 
 namespace tornela {
 
 namespace {
 
-// The classic face where it is installed, else the first of its stand-ins that is, Liberation Sans
-// first: its widths are closest to the classic face, so captions fit as designed. Picked from
+// The classic face where it is installed, else the first of its stand-ins that is. Picked from
 // Qt's list of installed families once, rather than named to Qt as a family it lacks with
 // stand-ins to try: Qt then asks fontconfig for the fallbacks of the missing family on every font
-// it makes, some 5 million instructions before the task box shows.
+// it makes, which start-up would pay for.
 const QString& FamilyOfTheGame() {
     static const QString family = [] {
         const QStringList installed = QFontDatabase::families();
-        for (const QString& candidate : {ToQString(font::kFamily), QStringLiteral("Liberation Sans"),
-                                         QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")}) {
+        QStringList candidates{ToQString(font::kFamily)};
+        for (const std::string_view standIn : font::kStandIns) {
+            candidates << ToQString(standIn);
+        }
+        for (const QString& candidate : candidates) {
             // Qt names a family that more than one foundry makes with the foundry after it.
             const auto isCandidate = [&candidate](const QString& name) {
                 return name == candidate || name.startsWith(candidate + QStringLiteral(" ["));
@@ -48,7 +49,7 @@ QFont InTheGameFamily(QFont font) {
 QFont GameFont(double points) {
     QFont font = InTheGameFamily({});
     font.setBold(true);
-    font.setPixelSize(TwipsToPixels(PointsToTwips(points)));
+    font.setPixelSize(font::Pixels(points));
     return font;
 }
 

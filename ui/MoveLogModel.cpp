@@ -14,8 +14,8 @@ QVariant MoveLogModel::data(const QModelIndex& index, int role) const {
     return QString::fromStdString(game_.Log().at(static_cast<std::size_t>(index.row())));
 }
 
-QModelIndex MoveLogModel::EntryAdded(std::size_t row) {
-    const int added = static_cast<int>(row);
+QModelIndex MoveLogModel::EntryAdded() {
+    const int added = rows_;
     beginInsertRows(QModelIndex(), added, added);
     rows_ = added + 1;
     endInsertRows();

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QAbstractListModel>
-#include <cstddef>
 
 #include "Game.h"
 
@@ -20,9 +19,9 @@ public:
     [[nodiscard]] int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
 
-    /// Tells the views of the entry the game has just added at `row`, the end of its log, and
-    /// returns its index.
-    QModelIndex EntryAdded(std::size_t row);
+    /// Tells the views of the entry the game has just added at the end of its log, and returns its
+    /// index.
+    QModelIndex EntryAdded();
     /// Empties the views, before the game empties its log.
     void Clear();
 

@@ -4,7 +4,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 
-#include "Colours.h"
+#include "PegShade.h"
 #include "QtValues.h"
 #include "WindowLayout.h"
 
@@ -15,12 +15,10 @@ QPixmap PegPicture(qreal devicePixelRatio) {
     QPixmap picture((logical * devicePixelRatio).toSize());
     picture.setDevicePixelRatio(devicePixelRatio);
 
-    const QColor edge = ToQColor(colour::kPegEdge);
-    const QColor middle = ToQColor(colour::kPegMiddle);
     QLinearGradient shade(0, 0, logical.width(), 0);
-    shade.setColorAt(0.0, edge);
-    shade.setColorAt(0.5, middle);
-    shade.setColorAt(1.0, edge);
+    for (const ShadeStop& stop : kPegShade) {
+        shade.setColorAt(stop.at, ToQColor(stop.colour));
+    }
 
     QPainter painter(&picture);
     painter.fillRect(QRectF(QPointF(0, 0), logical), shade);

@@ -3,14 +3,14 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <algorithm>
 #include <cmath>
+
+#include "WindowLayout.h"
 
 namespace tornela {
 
-PictureBox::PictureBox(Border border, QWidget* parent, const QString& objectName,
-                       std::optional<PlatformIndex> platform)
-    : QWidget(parent), border_(border), platform_(platform) {
+PictureBox::PictureBox(Border border, QWidget* parent, const QString& objectName, bool reportsPresses)
+    : QWidget(parent), border_(border), reportsPresses_(reportsPresses) {
     setObjectName(objectName);
     // Every pixel of its area is painted here, so Qt need not clear the background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -53,7 +53,7 @@ void PictureBox::paintEvent(QPaintEvent* /*event*/) {
         // One logical pixel, made a whole number of device pixels, so that every border has the
         // same thickness at any scale.
         const qreal ratio = devicePixelRatioF();
-        const qreal line = std::max(1.0, std::round(ratio)) / ratio;
+        const qreal line = layout::BorderDevicePixels(ratio) / ratio;
         painter.fillRect(QRectF(area.left(), area.top(), area.width(), line), Qt::black);
         painter.fillRect(QRectF(area.left(), area.bottom() - line, area.width(), line), Qt::black);
         painter.fillRect(QRectF(area.left(), area.top(), line, area.height()), Qt::black);
@@ -62,15 +62,15 @@ void PictureBox::paintEvent(QPaintEvent* /*event*/) {
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {
-    if (!platform_) {
+    if (!reportsPresses_) {
         event->ignore();
         return;
     }
-    emit Pressed(*platform_);
+    emit Pressed();
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
-    if (!platform_) {
+    if (!reportsPresses_) {
         event->ignore();
         return;
     }

@@ -2,15 +2,12 @@
 #pragma once
 
 // A rectangular picture element: a background colour, an optional thin border and an optional
-// picture at its top-left corner. Elements of a platform report presses and releases with the
-// platform's index; the others let the mouse pass to the window.
+// picture at its top-left corner. An element that reports presses reports them and the releases
+// that follow; the others let the mouse pass to the window.
 
 #include <QColor>
 #include <QPixmap>
 #include <QWidget>
-#include <optional>
-
-#include "Board.h"
 
 namespace tornela {
 
@@ -20,17 +17,14 @@ class PictureBox : public QWidget {
 public:
     enum class Border { None, Thin };
 
-    /// An element of `platform`, or of none: then it takes no part in moves.
-    PictureBox(Border border, QWidget* parent, const QString& objectName,
-               std::optional<PlatformIndex> platform = std::nullopt);
+    PictureBox(Border border, QWidget* parent, const QString& objectName, bool reportsPresses = false);
 
-    [[nodiscard]] std::optional<PlatformIndex> Platform() const { return platform_; }
     [[nodiscard]] QColor Background() const { return background_; }
     void SetBackground(const QColor& colour);
     void SetPicture(const QPixmap& picture);
 
 signals:
-    void Pressed(tornela::PlatformIndex platform);
+    void Pressed();
     /// Qt reports a release to the element that was pressed; the window hit-tests this position.
     void Released(QPointF globalPosition);
 
@@ -49,7 +43,7 @@ private:
     QColor background_;
     QPixmap picture_;
     Border border_;
-    std::optional<PlatformIndex> platform_;
+    bool reportsPresses_;
 };
 
 }  // namespace tornela

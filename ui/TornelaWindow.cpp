@@ -3,11 +3,11 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QResizeEvent>
 #include <QTimer>
 
 #include "Captions.h"
-#include "ClockText.h"
 #include "Fonts.h"
 #include "GameFont.h"
 #include "GameMessageBox.h"
@@ -17,7 +17,6 @@
 #include "PegPicture.h"
 #include "PictureBox.h"
 #include "QtValues.h"
-#include "ReleaseTarget.h"
 #include "WindowIcon.h"
 #include "WindowLayout.h"
 #include "WrappingButton.h"
@@ -27,13 +26,14 @@ namespace tornela {
 
 namespace {
 
-QSize ClientSize() { return ToQRect({0, 0, layout::kClientWidth, layout::kClientHeight}).size(); }
+QSize ClientSize() { return ToQRect(layout::kClientArea).size(); }
 
 }  // namespace
 
-TornelaWindow::TornelaWindow(QWidget* parent)
+TornelaWindow::TornelaWindow(TimeSource time, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
+      presenter_(*this, std::move(time)),
       presentMessage_([this](const QString& caption, const QString& text) {
           GameMessageBox::Show(this, QMessageBox::NoIcon, caption, text);
       }) {
@@ -48,6 +48,7 @@ TornelaWindow::TornelaWindow(QWidget* parent)
     for (ElementId id = 0; id < element::kCount; ++id) {
         const Element& row = WindowElements().at(id);
         QWidget* widget = CreateElement(row, pegPicture);
+        ForwardInput(widget, id);
         widget->setObjectName(QString::fromStdString(row.name));
         widget->setGeometry(ToQRect(row.box));
         elements_.at(id) = widget;
@@ -57,9 +58,19 @@ TornelaWindow::TornelaWindow(QWidget* parent)
 
     tmr = new QTimer(this);
     tmr->setObjectName(QStringLiteral("tmr"));
-    tmr->setInterval(kTickMilliseconds);
-    connect(tmr, &QTimer::timeout, this, &TornelaWindow::Tick);
+    tmr->setInterval(TickSchedule::kInterval);
+    connect(tmr, &QTimer::timeout, this, &TornelaWindow::TimerFired);
     tmr->start();
+}
+
+void TornelaWindow::ForwardInput(QWidget* widget, ElementId id) {
+    if (auto* picture = qobject_cast<PictureBox*>(widget);
+        picture != nullptr && WindowElements().at(id).ReportsPresses()) {
+        connect(picture, &PictureBox::Pressed, this, [this, id] { presenter_.Press(id); });
+        connect(picture, &PictureBox::Released, this, &TornelaWindow::FinishDrag);
+    } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        connect(button, &QPushButton::clicked, this, [this, id] { presenter_.Click(id); });
+    }
 }
 
 QWidget* TornelaWindow::CreateElement(const Element& row, const QPixmap& pegPicture) {
@@ -78,15 +89,10 @@ QWidget* TornelaWindow::CreateElement(const Element& row, const QPixmap& pegPict
 
 QWidget* TornelaWindow::CreatePicture(const Element& row, const QPixmap& pegPicture) {
     auto* picture = new PictureBox(row.bordered ? PictureBox::Border::Thin : PictureBox::Border::None, this,
-                                   QString::fromStdString(row.name), row.platform);
+                                   QString::fromStdString(row.name), row.ReportsPresses());
     picture->SetBackground(row.background ? ToQColor(*row.background) : palette().color(QPalette::Window));
     if (row.pegPicture) {
         picture->SetPicture(pegPicture);
-    }
-    if (row.platform) {
-        connect(picture, &PictureBox::Pressed, this,
-                [this](PlatformIndex pressed) { presenter_.Press(pressed); });
-        connect(picture, &PictureBox::Released, this, &TornelaWindow::FinishDrag);
     }
     return picture;
 }
@@ -138,8 +144,6 @@ QWidget* TornelaWindow::CreateButton(const Element& row) {
     if (row.fontPoints != font::kPoints) {
         button->setFont(GameFont(row.fontPoints));
     }
-    connect(button, &QPushButton::clicked, this,
-            [this, command = *row.command] { presenter_.Click(command); });
     return button;
 }
 
@@ -147,10 +151,12 @@ void TornelaWindow::SetMessagePresenter(MessagePresenter presenter) {
     presentMessage_ = std::move(presenter);
 }
 
-void TornelaWindow::ShowMessage(std::string_view boxCaption, std::string_view text) {
+BoxState TornelaWindow::ShowMessage(std::string_view boxCaption, std::string_view text) {
     presentMessage_(ToQString(boxCaption), ToQString(text));
-    presenter_.MessageClosed();
+    return BoxState::Closed;
 }
+
+void TornelaWindow::ShowWindow() { show(); }
 
 // Leaving by the button goes the close box's way: Qt ends the program when its last window closes.
 void TornelaWindow::Close() { close(); }
@@ -173,9 +179,10 @@ void TornelaWindow::Place(std::span<const Placement> moved) {
 
 void TornelaWindow::ClearLog() { moveLog_->Clear(); }
 
-void TornelaWindow::LogEntryAdded(std::size_t row) {
+// The model reads the entry from the game's log, where it is kept once.
+void TornelaWindow::AddLogEntry(std::string_view /*entry*/) {
     ForgetAccessibleEntries(*List1);
-    const QModelIndex entry = moveLog_->EntryAdded(row);
+    const QModelIndex entry = moveLog_->EntryAdded();
     List1->selectionModel()->setCurrentIndex(entry, QItemSelectionModel::ClearAndSelect);
     List1->scrollTo(entry);
 }
@@ -183,13 +190,10 @@ void TornelaWindow::LogEntryAdded(std::size_t row) {
 void TornelaWindow::FinishDrag(QPointF globalPosition) {
     // Hit-tested on the whole screen: where another program's window lies over a platform, the
     // release is over that window, not over the platform.
-    if (const auto target =
-            ReleaseTarget(FindElement(elements_, QApplication::widgetAt(globalPosition.toPoint())))) {
-        presenter_.Release(*target);
-    }
+    presenter_.Release(FindElement(elements_, QApplication::widgetAt(globalPosition.toPoint())));
 }
 
-void TornelaWindow::Tick() { presenter_.Tick(); }
+void TornelaWindow::TimerFired() { presenter_.TimerFired(); }
 
 void TornelaWindow::ShowClock(std::string_view text) { lblTime->setText(ToQString(text)); }
 

@@ -2,8 +2,8 @@
 #pragma once
 
 // The game's one window, in Qt's widgets: one widget for each row of the element table, the
-// player's presses, releases and clicks forwarded to the game's presenter, and what the presenter
-// hands back shown in the widgets.
+// elements the player pressed, released over and clicked forwarded to the game's presenter, and
+// what the presenter hands back shown in the widgets.
 
 #include <QWidget>
 #include <array>
@@ -17,6 +17,7 @@
 #include "Game.h"
 #include "GamePresenter.h"
 #include "GameView.h"
+#include "TickSchedule.h"
 
 class QLabel;
 class QTimer;
@@ -33,21 +34,23 @@ public:
     /// Shows a modal message with one OK button and returns when the player has closed it.
     using MessagePresenter = std::function<void(const QString& caption, const QString& text)>;
 
-    /// Makes every element and starts the clock; the window is not shown yet.
-    explicit TornelaWindow(QWidget* parent = nullptr);
+    /// Makes every element and starts the clock, read from `time`; the window shows itself once
+    /// the first task box is closed.
+    explicit TornelaWindow(TimeSource time = SteadyTime(), QWidget* parent = nullptr);
 
     /// Reads the ring set and starts the first game; the game reads pr.ini from its working
     /// directory. Throws RingSetFileError.
     void Load(const std::filesystem::path& ringSetFile = "pr.ini");
 
-    /// Lets tests watch the messages instead of answering real message boxes.
+    /// Lets tests watch the messages instead of answering real message boxes: each is closed when
+    /// `presenter` returns.
     void SetMessagePresenter(MessagePresenter presenter);
 
     [[nodiscard]] const Game& CurrentGame() const { return presenter_.CurrentGame(); }
 
 public slots:
-    /// One second of the clock.
-    void Tick();
+    /// The clock's timer came.
+    void TimerFired();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -58,9 +61,10 @@ private:
     void SetShown(ElementId element, bool shown) override;
     void Place(std::span<const Placement> moved) override;
     void ClearLog() override;
-    void LogEntryAdded(std::size_t row) override;
+    void AddLogEntry(std::string_view entry) override;
     void ShowClock(std::string_view text) override;
-    void ShowMessage(std::string_view boxCaption, std::string_view text) override;
+    BoxState ShowMessage(std::string_view boxCaption, std::string_view text) override;
+    void ShowWindow() override;
     void Close() override;
 
     [[nodiscard]] QWidget* CreateElement(const Element& row, const QPixmap& pegPicture);
@@ -69,7 +73,9 @@ private:
     [[nodiscard]] QWidget* CreateList(const Element& row);
     [[nodiscard]] QWidget* CreateButton(const Element& row);
 
-    /// Finds the platform element under a release, whichever element was pressed.
+    /// Tells the presenter of the presses, releases and clicks on `widget`, the element `id`.
+    void ForwardInput(QWidget* widget, ElementId id);
+    /// Finds the element under a release, whichever element was pressed.
     void FinishDrag(QPointF globalPosition);
 
     /// Moves the elements to where the window's contents now start, and sizes the window to hold
@@ -79,7 +85,7 @@ private:
     /// Where the layout's origin lies in the window: the top left of contentsRect().
     QPoint origin_;
 
-    GamePresenter presenter_{*this};
+    GamePresenter presenter_;
 
     /// The elements, by their place in the table; their object names are the table's names.
     std::array<QWidget*, element::kCount> elements_{};

@@ -1,7 +1,22 @@
 // SPDX-License-Identifier: MIT
 #include "PageBridge.h"
 
+#include <string>
+
+#include "Colours.h"
+#include "PegShade.h"
+#include "WindowLayout.h"
+
 namespace tornela::page {
+
+namespace {
+
+std::string CssColour(ColorValue colour) {
+    return "rgb(" + std::to_string(colour::Red(colour)) + ", " + std::to_string(colour::Green(colour)) +
+           ", " + std::to_string(colour::Blue(colour)) + ")";
+}
+
+}  // namespace
 
 void AddPicture(ElementId element, std::string_view name, bool bordered, bool reportsPress) {
     tornela_page_add_picture(element, name.data(), name.size(), bordered, reportsPress);
@@ -22,6 +37,26 @@ void AddButton(ElementId element, std::string_view name, std::string_view text) 
 void Place(ElementId element, TwipBox box) {
     const PixelBox pixels = ToPixels(box);
     tornela_page_place(element, pixels.left, pixels.top, pixels.width, pixels.height);
+}
+
+void SetBackground(ElementId element, ColorValue colour) {
+    const std::string css = CssColour(colour);
+    tornela_page_set_background(element, css.data(), css.size());
+}
+
+void SetTextColour(ElementId element, ColorValue colour) {
+    const std::string css = CssColour(colour);
+    tornela_page_set_text_colour(element, css.data(), css.size());
+}
+
+void SetPegPicture(ElementId element) {
+    std::string gradient = "linear-gradient(to right";
+    for (const ShadeStop& stop : kPegShade) {
+        gradient += ", " + CssColour(stop.colour);
+    }
+    gradient += ")";
+    tornela_page_set_peg_picture(element, layout::kPegPictureWidth, layout::kPegPictureHeight,
+                                 gradient.data(), gradient.size());
 }
 
 void SetText(ElementId element, std::string_view text) {

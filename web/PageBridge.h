@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// What the game asks of its page: the functions of web/bridge.js, which make and change the
-// document's elements. Texts go over as UTF-8 bytes with their length, colours as ColorValue
-// (0x00BBGGRR), places in CSS pixels.
+// What the game asks of its page: the functions of web/page/bridge.js, which make and change the
+// document's elements. Texts go over as UTF-8 bytes with their length, colours as CSS colours in
+// that text, places in CSS pixels.
 
 #include <cstddef>
 #include <string_view>
@@ -15,11 +15,17 @@
 extern "C" {
 
 /// An empty window of this size in the page, hidden until tornela_page_show_window, its texts in
-/// this font family. It replaces the page's notice that a game has ended.
-void tornela_page_open_window(int width, int height, const char* fontFamily, std::size_t fontFamilyLength);
+/// the first installed of these font families (a CSS list). It replaces the page's notice that a
+/// game has ended.
+void tornela_page_open_window(int width, int height, const char* fontFamilies,
+                              std::size_t fontFamiliesLength);
 /// Takes the window and its open message boxes out of the page, without telling of their closing.
 void tornela_page_remove_window();
 void tornela_page_show_window();
+/// Calls tornela_timer_fired about every `milliseconds`, until tornela_page_stop_timer; a page in
+/// the background may call it less often.
+void tornela_page_start_timer(int milliseconds);
+void tornela_page_stop_timer();
 
 /// The window's elements, each made in front of those before it; `name` becomes its id.
 void tornela_page_add_picture(std::size_t element, const char* name, std::size_t nameLength, bool bordered,
@@ -31,13 +37,13 @@ void tornela_page_add_button(std::size_t element, const char* name, std::size_t 
                              std::size_t textLength);
 
 void tornela_page_place(std::size_t element, int left, int top, int width, int height);
-void tornela_page_set_background(std::size_t element, tornela::ColorValue colour);
-void tornela_page_set_text_colour(std::size_t element, tornela::ColorValue colour);
+void tornela_page_set_background(std::size_t element, const char* colour, std::size_t colourLength);
+void tornela_page_set_text_colour(std::size_t element, const char* colour, std::size_t colourLength);
 void tornela_page_set_font_size(std::size_t element, int pixels);
-/// Shades the element from its top-left corner, `width` by `height` pixels, with every row going
-/// from `edge` at both sides to `middle` at its centre.
-void tornela_page_set_peg_picture(std::size_t element, int width, int height, tornela::ColorValue edge,
-                                  tornela::ColorValue middle);
+/// Shades the element from its top-left corner, `width` by `height` pixels, with `gradient`, a CSS
+/// gradient.
+void tornela_page_set_peg_picture(std::size_t element, int width, int height, const char* gradient,
+                                  std::size_t gradientLength);
 void tornela_page_set_shown(std::size_t element, bool shown);
 void tornela_page_set_text(std::size_t element, const char* text, std::size_t textLength);
 
@@ -77,6 +83,10 @@ void AddLabel(ElementId element, std::string_view name, bool bordered);
 void AddList(ElementId element, std::string_view name);
 void AddButton(ElementId element, std::string_view name, std::string_view text);
 void Place(ElementId element, TwipBox box);
+void SetBackground(ElementId element, ColorValue colour);
+void SetTextColour(ElementId element, ColorValue colour);
+/// The peg picture at its natural size, shaded from left to right.
+void SetPegPicture(ElementId element);
 void SetText(ElementId element, std::string_view text);
 void AddListEntry(ElementId element, std::string_view text);
 void ShowMessage(std::string_view caption, std::string_view text, BoxOwner owner);

@@ -30,7 +30,7 @@ void PageGame::RingSetRead(std::span<const std::byte> bytes, std::string_view so
         FailStart(source, message::ReasonText(*reason));
         return;
     }
-    window_->Start(std::get<RingSet>(std::move(read)));
+    window_->Presenter().Start(std::get<RingSet>(std::move(read)));
 }
 
 void PageGame::RingSetNotFetched(std::string_view address, int status, std::string_view statusText) {
@@ -46,7 +46,7 @@ bool PageGame::RingSetPicked(std::span<const std::byte> bytes, std::string_view 
         return false;
     }
     NewWindow();
-    window_->Start(std::get<RingSet>(std::move(read)));
+    window_->Presenter().Start(std::get<RingSet>(std::move(read)));
     return true;
 }
 
@@ -58,7 +58,7 @@ void PageGame::MessageClosed(page::BoxOwner owner) {
     switch (owner) {
         case page::BoxOwner::Game:
             if (window_) {
-                window_->MessageClosed();
+                window_->Presenter().MessageClosed();
             }
             break;
         case page::BoxOwner::StartFailure:

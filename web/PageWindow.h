@@ -1,25 +1,22 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The game's window as elements of the web page: one for each row of the element table, the
-// player's presses, releases and clicks forwarded to the game's presenter, and what the presenter
-// hands back shown in them.
+// The game's window as elements of the web page: one for each row of the element table, showing
+// what the game's presenter hands it. The page's script tells the presenter what the player did.
 
-#include <optional>
 #include <span>
 #include <string_view>
 
 #include "ElementTable.h"
 #include "GamePresenter.h"
 #include "GameView.h"
-#include "RingSet.h"
 
 namespace tornela {
 
 class PageWindow final : private GameView {
 public:
-    /// Makes every element in a window that stays hidden until the first message box is closed,
-    /// and starts the clock.
+    /// Makes every element in a window that stays hidden until the game shows it, and starts the
+    /// clock.
     PageWindow();
     /// Stops the clock and takes the window and its boxes out of the page.
     ~PageWindow();
@@ -28,39 +25,23 @@ public:
     PageWindow(PageWindow&&) = delete;
     PageWindow& operator=(PageWindow&&) = delete;
 
-    /// Starts the first game with this ring set: the board, then the task box.
-    void Start(RingSet rings);
-
-    /// A press on `element`, which reports presses: it picks its platform as a move's source.
-    void Press(ElementId element);
-    /// The end of a drag over `under`, the window's element there, or nothing where the pointer is
-    /// over anything else.
-    void Release(std::optional<ElementId> under);
-    void Click(ElementId button);
-    /// The player closed the game's message box opened last.
-    void MessageClosed();
+    /// Where the page's script forwards what the player did and when the clock's timer came.
+    [[nodiscard]] GamePresenter& Presenter() { return presenter_; }
 
 private:
     void SetBackground(ElementId element, ColorValue colour) override;
     void SetShown(ElementId element, bool shown) override;
     void Place(std::span<const Placement> moved) override;
     void ClearLog() override;
-    void LogEntryAdded(std::size_t row) override;
+    void AddLogEntry(std::string_view entry) override;
     void ShowClock(std::string_view text) override;
-    void ShowMessage(std::string_view caption, std::string_view text) override;
+    BoxState ShowMessage(std::string_view caption, std::string_view text) override;
+    void ShowWindow() override;
     void Close() override;
 
     static void AddElement(ElementId id);
-    /// Gives the clock every second that has come since its last tick.
-    void CatchUpClock();
-    void StopClock();
 
     GamePresenter presenter_{*this};
-    /// The page's interval timer that ticks the clock, while it runs.
-    std::optional<long> clock_;
-    /// When the clock's next second is due, in the page's milliseconds.
-    double nextTick_ = 0;
-    bool shown_ = false;
 };
 
 }  // namespace tornela

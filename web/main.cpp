@@ -44,20 +44,26 @@ EMSCRIPTEN_KEEPALIVE void tornela_picked_file_not_read(const char* name, const c
 
 EMSCRIPTEN_KEEPALIVE void tornela_press(std::size_t element) {
     if (auto* window = game.Window()) {
-        window->Press(element);
+        window->Presenter().Press(element);
     }
 }
 
 /// `element` is -1 where the pointer is over nothing of the window's.
 EMSCRIPTEN_KEEPALIVE void tornela_release(int element) {
     if (auto* window = game.Window()) {
-        window->Release(element < 0 ? std::nullopt : std::optional<tornela::ElementId>(element));
+        window->Presenter().Release(element < 0 ? std::nullopt : std::optional<tornela::ElementId>(element));
     }
 }
 
 EMSCRIPTEN_KEEPALIVE void tornela_click(std::size_t element) {
     if (auto* window = game.Window()) {
-        window->Click(element);
+        window->Presenter().Click(element);
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE void tornela_timer_fired() {
+    if (auto* window = game.Window()) {
+        window->Presenter().TimerFired();
     }
 }
 

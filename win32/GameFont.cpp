@@ -4,7 +4,6 @@
 #include <string>
 
 #include "Fonts.h"
-#include "Twips.h"
 #include "Utf16.h"
 
 namespace tornela {
@@ -17,9 +16,9 @@ HFONT CreateGameFont(double points, int dpi) {
     // Unsmoothed, as the classic bitmap face always is: smoothed, the outline faces that stand in
     // for it elsewhere (Liberation Sans Bold under Wine) are hinted down to one-pixel stems at this
     // size and read as regular, while unsmoothed their stems keep the bold width.
-    return CreateFontW(-TwipsToPixels(PointsToTwips(points), dpi), 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE,
-                       RUSSIAN_CHARSET, OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY,
-                       DEFAULT_PITCH | FF_SWISS, family.c_str());
+    return CreateFontW(-font::Pixels(points, dpi), 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, RUSSIAN_CHARSET,
+                       OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY, DEFAULT_PITCH | FF_SWISS,
+                       family.c_str());
 }
 
 }  // namespace tornela

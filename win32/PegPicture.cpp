@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "PegPicture.h"
 
-#include <cmath>
 #include <cstdint>
 
 #include "Colours.h"
+#include "PegShade.h"
 #include "Twips.h"
 #include "WindowLayout.h"
 
@@ -12,20 +12,10 @@ namespace tornela {
 
 namespace {
 
-// The shade of one column, sampled at its centre: the edge colour at both sides, the middle
-// colour at the centre, straight blends between.
+// The shade of one column, sampled at its centre, as a 32-bit DIB holds it: blue in the low byte.
 std::uint32_t ShadeAt(int column, int width) {
-    const double across = (column + 0.5) / width;
-    const double light = 1.0 - std::abs(2.0 * across - 1.0);
-    const auto blend = [light](unsigned edge, unsigned middle) {
-        return static_cast<std::uint32_t>(std::lround(edge + (static_cast<double>(middle) - edge) * light));
-    };
-    using colour::kPegEdge;
-    using colour::kPegMiddle;
-    // A 32-bit DIB holds blue in the low byte.
-    return blend(colour::Blue(kPegEdge), colour::Blue(kPegMiddle)) |
-           blend(colour::Green(kPegEdge), colour::Green(kPegMiddle)) << 8U |
-           blend(colour::Red(kPegEdge), colour::Red(kPegMiddle)) << 16U;
+    const ColorValue shade = PegShadeAt((column + 0.5) / width);
+    return colour::Blue(shade) | colour::Green(shade) << 8U | colour::Red(shade) << 16U;
 }
 
 }  // namespace

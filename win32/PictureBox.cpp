@@ -3,11 +3,11 @@
 
 #include <windowsx.h>
 
-#include <algorithm>
 #include <array>
 
 #include "Dpi.h"
 #include "Twips.h"
+#include "WindowLayout.h"
 #include "WindowOwner.h"
 
 namespace tornela {
@@ -27,9 +27,9 @@ ATOM PictureBox::RegisterWindowClass() {
     return RegisterClassExW(&windowClass);
 }
 
-PictureBox::PictureBox(HWND parent, int id, RECT place, bool shown, Border border,
-                       std::optional<PlatformIndex> platform, Events events)
-    : border_(border), platform_(platform), events_(std::move(events)) {
+PictureBox::PictureBox(HWND parent, int id, RECT place, bool shown, Border border, bool reportsPresses,
+                       Events events)
+    : border_(border), reportsPresses_(reportsPresses), events_(std::move(events)) {
     static const ATOM windowClass = RegisterWindowClass();
     CreateWindowExW(0, MAKEINTATOM(windowClass), L"", WS_CHILD | (shown ? WS_VISIBLE : 0) | WS_CLIPSIBLINGS,
                     place.left, place.top, place.right - place.left, place.bottom - place.top, parent,
@@ -79,7 +79,8 @@ void PictureBox::Paint() {
     if (border_ == Border::Thin) {
         // Black and one pixel of the layout's grid thick at any density, inside the element as the
         // classic picture box drew it; Windows' own WS_BORDER takes the colour of the theme.
-        const int line = std::max(1, MulDiv(1, WindowDpi(window_), kLayoutDotsPerInch));
+        const int line =
+            layout::BorderDevicePixels(static_cast<double>(WindowDpi(window_)) / kLayoutDotsPerInch);
         SetDCBrushColor(device, RGB(0, 0, 0));
         const auto brush = static_cast<HBRUSH>(GetStockObject(DC_BRUSH));
         const std::array<RECT, 4> edges{{{area.left, area.top, area.right, area.top + line},
@@ -93,8 +94,8 @@ void PictureBox::Paint() {
     EndPaint(window_, &paint);
 }
 
-// The release counts only when the press was made on a platform element, which then holds the
-// capture; it is reported by whatever lies under the pointer on the whole screen.
+// The release counts only when the press was made on an element that reports presses, which then
+// holds the capture; it is reported by whatever lies under the pointer on the whole screen.
 void PictureBox::Release(LPARAM clientPoint) {
     if (GetCapture() != window_) {
         return;
@@ -106,10 +107,10 @@ void PictureBox::Release(LPARAM clientPoint) {
 }
 
 LRESULT CALLBACK PictureBox::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    return HandToOwner(window, message, wParam, lParam, &PictureBox::window_, &PictureBox::Handle);
+    return HandToOwner(window, message, wParam, lParam, &PictureBox::window_, &PictureBox::OnMessage);
 }
 
-LRESULT PictureBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT PictureBox::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_ERASEBKGND:
             return 1;  // WM_PAINT covers every pixel
@@ -118,14 +119,14 @@ LRESULT PictureBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_NCHITTEST:
             // A release over an element that reports nothing is one over what lies behind it.
-            if (!platform_) {
+            if (!reportsPresses_) {
                 return HTTRANSPARENT;
             }
             break;
         default:
             break;
     }
-    if (platform_) {
+    if (reportsPresses_) {
         switch (message) {
             // Any button plays; a quick second press arrives as a double click.
             case WM_LBUTTONDOWN:
@@ -137,7 +138,7 @@ LRESULT PictureBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             case WM_XBUTTONDOWN:
             case WM_XBUTTONDBLCLK:
                 SetCapture(window_);
-                events_.pressed(*platform_);
+                events_.pressed();
                 return message == WM_XBUTTONDOWN || message == WM_XBUTTONDBLCLK ? TRUE : 0;
             case WM_LBUTTONUP:
             case WM_RBUTTONUP:

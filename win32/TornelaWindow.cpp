@@ -5,14 +5,13 @@
 #include <numeric>
 
 #include "Captions.h"
-#include "ClockText.h"
 #include "Colours.h"
 #include "ControlIds.h"
 #include "Dpi.h"
 #include "Fonts.h"
 #include "GameFont.h"
 #include "PegPicture.h"
-#include "ReleaseTarget.h"
+#include "TickSchedule.h"
 #include "Utf16.h"
 #include "WindowLayout.h"
 #include "WindowOwner.h"
@@ -53,17 +52,13 @@ bool TakesFocus(const Element& row) {
 
 }  // namespace
 
-TornelaWindow::TornelaWindow(HINSTANCE instance) : instance_(instance) {
-    for (ElementId id = 0; id < element::kCount; ++id) {
-        const Element& row = WindowElements().at(id);
-        boxes_.at(id) = row.box;
-        shown_.at(id) = true;
-        backgrounds_.at(id) = row.background.value_or(WindowFace());
-    }
+TornelaWindow::TornelaWindow(HINSTANCE instance, int showCommand)
+    : instance_(instance), showCommand_(showCommand) {
     // The clock runs from now on, also under the task box before the window is made. A timer of
     // the thread, not of the window, ticks before there is one.
     clockWindow_ = this;
-    tmr = SetTimer(nullptr, 0, kTickMilliseconds, &TornelaWindow::ClockTicked);
+    tmr =
+        SetTimer(nullptr, 0, static_cast<UINT>(TickSchedule::kInterval.count()), &TornelaWindow::ClockTicked);
 }
 
 TornelaWindow::~TornelaWindow() {
@@ -102,23 +97,27 @@ void TornelaWindow::MakeWindow() {
     for (ElementId id = element::kCount; id-- > 0;) {
         elements_.at(id) = CreateElement(id);
     }
+    for (const std::string& entry : presenter_.CurrentGame().Log()) {
+        AddLogEntry(entry);
+    }
 }
 
 HWND TornelaWindow::CreateElement(ElementId id) {
     const Element& row = WindowElements().at(id);
+    const WindowContents& contents = presenter_.Contents();
     switch (row.kind) {
         case ElementKind::Picture: {
             auto& picture = pictures_.at(id);
             picture = std::make_unique<PictureBox>(
-                frmTornela, control::OfElement(id), PixelRect(id), shown_.at(id),
-                row.bordered ? PictureBox::Border::Thin : PictureBox::Border::None, row.platform,
-                PictureBox::Events{[this](PlatformIndex pressed) { presenter_.Press(pressed); },
+                frmTornela, control::OfElement(id), PixelRect(id), contents.shown.at(id),
+                row.bordered ? PictureBox::Border::Thin : PictureBox::Border::None, row.ReportsPresses(),
+                PictureBox::Events{[this, id] { presenter_.Press(id); },
                                    [this](POINT releasedAt) { FinishDrag(releasedAt); }});
-            picture->SetBackground(backgrounds_.at(id));
+            picture->SetBackground(contents.backgrounds.at(id).value_or(WindowFace()));
             if (row.pegPicture) {
                 picture->SetPicture(pegPicture_);
             }
-            return picture->Handle();
+            return picture->Window();
         }
         case ElementKind::Label:
             if (row.background) {
@@ -138,18 +137,19 @@ HWND TornelaWindow::CreateElement(ElementId id) {
 }
 
 RECT TornelaWindow::PixelRect(ElementId id) const {
-    const PixelBox pixels = ToPixels(boxes_.at(id), dpi_);
+    const PixelBox pixels = ToPixels(presenter_.Contents().boxes.at(id), dpi_);
     return {pixels.left, pixels.top, pixels.left + pixels.width, pixels.top + pixels.height};
 }
 
 HWND TornelaWindow::CreateControl(const wchar_t* windowClass, const Element& row, DWORD style,
                                   DWORD extendedStyle, ElementId id) {
     const RECT place = PixelRect(id);
-    const std::wstring text = id == element::kTime ? clockText_ : Utf16(row.text);
+    const WindowContents& contents = presenter_.Contents();
+    const std::wstring text = Utf16(id == element::kTime ? std::string_view(contents.clock) : row.text);
     const HWND control =
         CreateWindowExW(extendedStyle, windowClass, text.c_str(),
-                        WS_CHILD | (shown_.at(id) ? WS_VISIBLE : 0) | WS_CLIPSIBLINGS | style, place.left,
-                        place.top, place.right - place.left, place.bottom - place.top, frmTornela,
+                        WS_CHILD | (contents.shown.at(id) ? WS_VISIBLE : 0) | WS_CLIPSIBLINGS | style,
+                        place.left, place.top, place.right - place.left, place.bottom - place.top, frmTornela,
                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(control::OfElement(id))),
                         GetModuleHandleW(nullptr), nullptr);
     // Given before the window is first shown, so without a repaint.
@@ -201,7 +201,7 @@ HFONT TornelaWindow::FontOf(double points) const {
 void TornelaWindow::MoveToPixels(std::span<const ElementId> moved) const {
     HDWP positions = BeginDeferWindowPos(static_cast<int>(moved.size()));
     for (const ElementId id : moved) {
-        const PixelBox pixels = ToPixels(boxes_.at(id), dpi_);
+        const PixelBox pixels = ToPixels(presenter_.Contents().boxes.at(id), dpi_);
         // One not made yet will be made at its box.
         if (positions != nullptr && elements_.at(id) != nullptr) {
             positions = DeferWindowPos(positions, elements_.at(id), nullptr, pixels.left, pixels.top,
@@ -214,7 +214,7 @@ void TornelaWindow::MoveToPixels(std::span<const ElementId> moved) const {
 }
 
 SIZE TornelaWindow::ClientSize() const {
-    const PixelBox client = ToPixels({0, 0, layout::kClientWidth, layout::kClientHeight}, dpi_);
+    const PixelBox client = ToPixels(layout::kClientArea, dpi_);
     return {client.width, client.height};
 }
 
@@ -232,59 +232,53 @@ void TornelaWindow::HoldSize() {
 
 void TornelaWindow::Load(const std::filesystem::path& ringSetFile) { presenter_.Load(ringSetFile); }
 
-void TornelaWindow::Show(int showCommand) {
+void TornelaWindow::ShowWindow() {
     MakeWindow();
-    ShowWindow(frmTornela, showCommand);
+    ::ShowWindow(frmTornela, showCommand_);
     UpdateWindow(frmTornela);
 }
 
+// What is set before the window is made, the window is made with.
 void TornelaWindow::SetBackground(ElementId element, ColorValue colour) {
-    backgrounds_.at(element) = colour;
     if (const auto& picture = pictures_.at(element)) {
         picture->SetBackground(colour);
     }
 }
 
 void TornelaWindow::SetShown(ElementId element, bool shown) {
-    // Wine moves a window even when it is shown or hidden already.
-    if (std::exchange(shown_.at(element), shown) == shown) {
-        return;
-    }
     if (const HWND window = elements_.at(element)) {
-        ShowWindow(window, shown ? SW_SHOWNA : SW_HIDE);
+        ::ShowWindow(window, shown ? SW_SHOWNA : SW_HIDE);
     }
 }
 
 void TornelaWindow::Place(std::span<const Placement> moved) {
     std::vector<ElementId> ids;
     for (const Placement& placement : moved) {
-        boxes_.at(placement.element) = placement.box;
         ids.push_back(placement.element);
     }
     MoveToPixels(ids);
 }
 
-// A list made later is made empty.
 void TornelaWindow::ClearLog() {
     if (const HWND list = elements_.at(element::kMoveList)) {
         SendMessageW(list, LB_RESETCONTENT, 0, 0);
     }
 }
 
-void TornelaWindow::LogEntryAdded(std::size_t row) {
+void TornelaWindow::AddLogEntry(std::string_view entry) {
     const HWND list = elements_.at(element::kMoveList);
-    const std::string& entry = presenter_.CurrentGame().Log().at(row);
-    SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Utf16(entry).c_str()));
+    if (list == nullptr) {
+        return;
+    }
+    const LRESULT row = SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Utf16(entry).c_str()));
     // Selecting the entry also scrolls the list to it.
-    SendMessageW(list, LB_SETCURSEL, row, 0);
+    SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(row), 0);
 }
 
 void TornelaWindow::FinishDrag(POINT screenPoint) {
     // Hit-tested on the whole screen: where another program's window lies over a platform, the
     // release is over that window, not over the platform.
-    if (const auto target = ReleaseTarget(ElementOf(WindowFromPoint(screenPoint)))) {
-        presenter_.Release(*target);
-    }
+    presenter_.Release(ElementOf(WindowFromPoint(screenPoint)));
 }
 
 std::optional<ElementId> TornelaWindow::ElementOf(HWND control) const {
@@ -292,15 +286,14 @@ std::optional<ElementId> TornelaWindow::ElementOf(HWND control) const {
 }
 
 void TornelaWindow::ShowClock(std::string_view text) {
-    clockText_ = Utf16(text);
     if (const HWND time = elements_.at(element::kTime)) {
-        SetWindowTextW(time, clockText_.c_str());
+        SetWindowTextW(time, Utf16(text).c_str());
     }
 }
 
-void TornelaWindow::ShowMessage(std::string_view caption, std::string_view text) {
+BoxState TornelaWindow::ShowMessage(std::string_view caption, std::string_view text) {
     MessageBoxW(frmTornela, Utf16(text).c_str(), Utf16(caption).c_str(), MB_OK);
-    presenter_.MessageClosed();
+    return BoxState::Closed;
 }
 
 void TornelaWindow::Close() { DestroyWindow(frmTornela); }
@@ -364,31 +357,30 @@ HBRUSH TornelaWindow::ControlColours(HDC device, HWND control) const {
 void CALLBACK TornelaWindow::ClockTicked(HWND /*noWindow*/, UINT /*message*/, UINT_PTR /*timer*/,
                                          DWORD /*time*/) {
     if (clockWindow_ != nullptr) {
-        clockWindow_->presenter_.Tick();
+        clockWindow_->presenter_.TimerFired();
     }
 }
 
 LRESULT CALLBACK TornelaWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    return HandToOwner(window, message, wParam, lParam, &TornelaWindow::frmTornela, &TornelaWindow::Handle);
+    return HandToOwner(window, message, wParam, lParam, &TornelaWindow::frmTornela,
+                       &TornelaWindow::OnMessage);
 }
 
-LRESULT TornelaWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT TornelaWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_COMMAND: {
             // Enter reaches the window as IDOK: it presses the focused button.
             if (LOWORD(wParam) == IDOK && lParam == 0) {
                 const auto focused = ElementOf(GetFocus());
-                if (focused && WindowElements().at(*focused).command) {
+                if (focused && WindowElements().at(*focused).kind == ElementKind::Button) {
                     SendMessageW(elements_.at(*focused), BM_CLICK, 0, 0);
                 }
                 return 0;
             }
             const auto clicked = ElementOf(reinterpret_cast<HWND>(lParam));
             if (HIWORD(wParam) == BN_CLICKED && clicked) {
-                if (const auto command = WindowElements().at(*clicked).command) {
-                    presenter_.Click(*command);
-                    return 0;
-                }
+                presenter_.Click(*clicked);
+                return 0;
             }
             break;
         }

@@ -3,10 +3,9 @@
 
 // frmTornela: the game's one window, made of Windows' own controls, one for each row of the
 // element table. Load reads the ring set and starts the first game, whose task box appears before
-// the window does; the clock ticks from the start. The window and its controls are made when it is
-// first shown, after that box: under Wine each window costs some ten round trips to Wine's server,
-// and made before the box they took a third of the game's start-up. Until then the object keeps
-// what the game shows in them.
+// the window does; the clock ticks from the start. The window and its controls are made when the
+// game first shows it, after that box, from what the game has set in them by then: every window
+// costs a Wine player round trips to Wine's server, which the task box need not wait for.
 
 #include <windows.h>
 
@@ -30,17 +29,17 @@ namespace tornela {
 
 class TornelaWindow : private GameView {
 public:
-    explicit TornelaWindow(HINSTANCE instance);
+    /// The window will be shown as `showCommand` asks, the one the program was started with.
+    TornelaWindow(HINSTANCE instance, int showCommand);
     TornelaWindow(const TornelaWindow&) = delete;
     TornelaWindow& operator=(const TornelaWindow&) = delete;
     TornelaWindow(TornelaWindow&&) = delete;
     TornelaWindow& operator=(TornelaWindow&&) = delete;
     ~TornelaWindow();
 
-    /// Reads the ring set and runs the first game up to its task box. Throws RingSetFileError.
+    /// Reads the ring set and runs the first game, through its task box, after which the window
+    /// shows. Throws RingSetFileError.
     void Load(const std::filesystem::path& ringSetFile = "pr.ini");
-    /// Makes the window on its first call, and shows it.
-    void Show(int showCommand);
 
     /// Takes the keys that move between the window's controls and press its buttons; true when
     /// `message` was one of them and needs no dispatching.
@@ -49,7 +48,7 @@ public:
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     static void CALLBACK ClockTicked(HWND noWindow, UINT message, UINT_PTR timer, DWORD time);
-    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
     /// Makes the window and its controls, once, as the game has set them so far.
     void MakeWindow();
@@ -73,9 +72,10 @@ private:
     void SetShown(ElementId element, bool shown) override;
     void Place(std::span<const Placement> moved) override;
     void ClearLog() override;
-    void LogEntryAdded(std::size_t row) override;
+    void AddLogEntry(std::string_view entry) override;
     void ShowClock(std::string_view text) override;
-    void ShowMessage(std::string_view caption, std::string_view text) override;
+    BoxState ShowMessage(std::string_view caption, std::string_view text) override;
+    void ShowWindow() override;
     void Close() override;
 
     void FinishDrag(POINT screenPoint);
@@ -87,6 +87,7 @@ private:
     [[nodiscard]] HBRUSH ControlColours(HDC device, HWND control) const;
 
     HINSTANCE instance_;
+    int showCommand_;
     HWND frmTornela = nullptr;
     int dpi_ = kLayoutDotsPerInch;
     /// The window's face at each size its elements use.
@@ -94,14 +95,8 @@ private:
     HBITMAP pegPicture_ = nullptr;
     GamePresenter presenter_{*this};
 
-    /// The elements by their place in the table, once made; where each stands in twips, so that a
-    /// change of density can place them anew; whether each is shown; the picture elements'
-    /// backgrounds; the clock's text, empty before the first tick as the label's own.
+    /// The elements by their place in the table, once made.
     std::array<HWND, element::kCount> elements_{};
-    std::array<TwipBox, element::kCount> boxes_{};
-    std::array<bool, element::kCount> shown_{};
-    std::array<COLORREF, element::kCount> backgrounds_{};
-    std::wstring clockText_;
     /// The picture elements' own painting; null for the other elements.
     std::array<std::unique_ptr<PictureBox>, element::kCount> pictures_;
     /// The backgrounds of labels that have a colour of their own; null for the others.

@@ -15,7 +15,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandL
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
 
-    tornela::TornelaWindow window(instance);
+    tornela::TornelaWindow window(instance, showCommand);
     try {
         window.Load();
     } catch (const tornela::RingSetFileError& error) {
@@ -23,7 +23,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandL
                     tornela::Utf16(tornela::caption::kErrorBox).c_str(), MB_OK | MB_ICONERROR);
         return EXIT_FAILURE;
     }
-    window.Show(showCommand);
 
     MSG message{};
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {

@@ -4,14 +4,17 @@
 #include <algorithm>
 #include <iterator>
 #include <random>
+#include <span>
 #include <sstream>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "CaseName.h"
 #include "Cp1251.h"
 #include "RingSet.h"
+#include "RingSetBytes.h"
 #include "RingSetTestData.h"
 
 namespace tornela {
@@ -224,6 +227,25 @@ TEST(RingSetReader, RandomBytesGiveAtMostTenCodesOfTwoCharacters) {
             EXPECT_EQ(characters, 2) << "file " << file;
         }
     }
+}
+
+// Bytes a front end got without a file read as a file is, up to the same limit: at it a ring set,
+// one byte past it the file's refusal.
+TEST(RingSetBytes, ReadAsAFileUpToItsLimit) {
+    std::string bytes = kRedBytes + "\r\n" + kOrangeBytes;
+    bytes.resize(kRingSetByteLimit, ' ');
+    const auto atLimit = ReadRingSetBytes(std::as_bytes(std::span(bytes)));
+    ASSERT_TRUE(std::holds_alternative<RingSet>(atLimit));
+    EXPECT_EQ(CodesOf(std::get<RingSet>(atLimit)), (std::vector<std::string>{"Кр", "Ор"}));
+
+    bytes.push_back(' ');
+    const auto pastLimit = ReadRingSetBytes(std::as_bytes(std::span(bytes)));
+    ASSERT_TRUE(std::holds_alternative<std::error_code>(pastLimit));
+    EXPECT_EQ(std::get<std::error_code>(pastLimit), make_error_code(RingSetErrc::PastByteLimit));
+
+    const auto empty = ReadRingSetBytes({});
+    ASSERT_TRUE(std::holds_alternative<RingSet>(empty));
+    EXPECT_EQ(std::get<RingSet>(empty).RingCount, 0);
 }
 
 }  // namespace

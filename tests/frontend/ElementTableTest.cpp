@@ -9,7 +9,6 @@
 #include <string>
 
 #include "ElementTable.h"
-#include "ReleaseTarget.h"
 
 namespace tornela::test {
 namespace {
@@ -67,16 +66,13 @@ TEST(ElementTable, RingsCoverPegsAndPegsCoverBaseAreas) {
     }
 }
 
-TEST(ReleaseTarget, OnlyAPlatformsElementTakesARelease) {
-    for (ElementId id = 0; id < element::kCount; ++id) {
-        EXPECT_EQ(ReleaseTarget(id), WindowElements().at(id).platform) << WindowElements().at(id).name;
-    }
-    EXPECT_EQ(ReleaseTarget(element::BoardRing(7, 2)), PlatformIndex{2});
-    EXPECT_EQ(ReleaseTarget(element::BaseArea(0)), PlatformIndex{0});
-    EXPECT_EQ(ReleaseTarget(element::Preview(1)), std::nullopt);
-    EXPECT_EQ(ReleaseTarget(element::kMoveList), std::nullopt);
-    EXPECT_EQ(ReleaseTarget(std::nullopt), std::nullopt) << "another window or the bare surface";
-    EXPECT_EQ(ReleaseTarget(element::kCount), std::nullopt);
+TEST(PlatformOf, OnlyAPlatformsElementsBelongToOne) {
+    EXPECT_EQ(PlatformOf(element::BoardRing(7, 2)), PlatformIndex{2});
+    EXPECT_EQ(PlatformOf(element::BaseArea(0)), PlatformIndex{0});
+    EXPECT_EQ(PlatformOf(element::Preview(1)), std::nullopt);
+    EXPECT_EQ(PlatformOf(element::kMoveList), std::nullopt);
+    EXPECT_EQ(PlatformOf(std::nullopt), std::nullopt) << "another window or the bare surface";
+    EXPECT_EQ(PlatformOf(element::kCount), std::nullopt);
 }
 
 }  // namespace

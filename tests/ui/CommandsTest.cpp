@@ -37,12 +37,6 @@ void Click(LoadedWindow& game, const char* button) {
     QTest::mouseClick(game.Window().findChild<QPushButton*>(button), Qt::LeftButton);
 }
 
-void Tick(LoadedWindow& game, int times) {
-    for (int i = 0; i < times; ++i) {
-        game.Window().Tick();
-    }
-}
-
 }  // namespace
 
 class CommandsTest : public QObject {
@@ -62,13 +56,13 @@ private slots:
 void CommandsTest::clockCountsOnPastSixteenBits() {
     LoadedWindow game(kFiveRings);
     QVERIFY(ClockLabel(game).isEmpty());
-    Tick(game, 1);
+    game.Tick(1);
     QCOMPARE(ClockLabel(game), Utf8("0 ч. 00 мин. 00 с."));
-    Tick(game, 60);
+    game.Tick(60);
     QCOMPARE(ClockLabel(game), Utf8("0 ч. 01 мин. 00 с."));
-    Tick(game, 32767 - 61);
+    game.Tick(32767 - 61);
     QCOMPARE(ClockLabel(game), Utf8("9 ч. 06 мин. 06 с."));
-    Tick(game, 2);
+    game.Tick(2);
     QCOMPARE(ClockLabel(game), Utf8("9 ч. 06 мин. 08 с."));
     QCOMPARE(game.Window().CurrentGame().Ticks(), 32769);
 }
@@ -99,7 +93,7 @@ void CommandsTest::startOverInTheMiddleOfAGame() {
     const QAbstractItemModel* list = tornela::test::MoveLog(window)->model();
     tornela::test::Drag(window.findChild<QWidget*>("Peg_0"), window.findChild<QWidget*>("Peg_2"));
     QCOMPARE(list->rowCount(), 1);
-    Tick(game, 10);
+    game.Tick(10);
 
     // While the task is open the board is already redrawn, the list empty, the clock not yet reset.
     bool checkedDuringTask = false;
@@ -123,7 +117,7 @@ void CommandsTest::hintAndAboutChangeNothing() {
     LoadedWindow game(kFiveRings);
     auto& window = game.Window();
     tornela::test::Drag(window.findChild<QWidget*>("Peg_0"), window.findChild<QWidget*>("Peg_1"));
-    Tick(game, 3);
+    game.Tick(3);
     const auto board = window.CurrentGame().GameBoard();
 
     Click(game, "CmdRefer");

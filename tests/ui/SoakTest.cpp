@@ -94,7 +94,7 @@ void SoakTest::randomPlayKeepsTheBoardSoundAndMemoryFlat() {
             QCoreApplication::processEvents();
         }
         if (press % kPressesPerTick == 0 && ticks < kTicks) {
-            window.Tick();
+            game.Tick(1);
             ++ticks;
             ++ticksSinceNewGame;
         }
@@ -111,7 +111,7 @@ void SoakTest::randomPlayKeepsTheBoardSoundAndMemoryFlat() {
         }
     }
     while (ticks < kTicks) {
-        window.Tick();
+        game.Tick(1);
         ++ticks;
         ++ticksSinceNewGame;
     }

@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
+#include <chrono>
 
 namespace tornela::test {
 
@@ -22,7 +23,7 @@ std::filesystem::path ScratchRingSet::Path() const {
 }
 
 LoadedWindow::LoadedWindow(const std::string& prIniBytes) : ringSet_(prIniBytes) {
-    window_ = std::make_unique<TornelaWindow>();
+    window_ = std::make_unique<TornelaWindow>(time_.Source());
     window_->SetMessagePresenter([this](const QString& caption, const QString& text) {
         messages_.push_back({caption, text, window_->isVisible()});
         if (whileMessageOpen) {
@@ -30,9 +31,15 @@ LoadedWindow::LoadedWindow(const std::string& prIniBytes) : ringSet_(prIniBytes)
         }
     });
     window_->Load(ringSet_.Path());
-    window_->show();
     if (!QTest::qWaitForWindowExposed(window_.get())) {
         qFatal("the window was never exposed");
+    }
+}
+
+void LoadedWindow::Tick(int seconds) {
+    for (int second = 0; second < seconds; ++second) {
+        time_.Advance(std::chrono::seconds(1));
+        window_->TimerFired();
     }
 }
 

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "FakeTime.h"
 #include "TornelaWindow.h"
 #include "Twips.h"
 #include "Utf8Strings.h"
@@ -40,18 +41,21 @@ private:
 };
 
 /// A shown window loaded from a pr.ini of the given bytes, with every message recorded instead
-/// of shown.
+/// of shown, and a clock that moves only when the test ticks it.
 class LoadedWindow {
 public:
     explicit LoadedWindow(const std::string& prIniBytes);
 
     TornelaWindow& Window() { return *window_; }
+    /// Seconds pass, and the window's timer comes once for each.
+    void Tick(int seconds);
     std::vector<ShownMessage>& Messages() { return messages_; }
     /// Runs while a message is "open", before the recorder returns.
     std::function<void()> whileMessageOpen;
 
 private:
     ScratchRingSet ringSet_;
+    FakeTime time_;
     std::unique_ptr<TornelaWindow> window_;
     std::vector<ShownMessage> messages_;
 };

@@ -3,14 +3,20 @@
 // page that does it, with the game's texts turned into the page's.
 
 mergeInto(LibraryManager.library, {
-    tornela_page_open_window: function (width, height, family, familyLength) {
-        TornelaWindow.open(width, height, TornelaMemory.text(family, familyLength));
+    tornela_page_open_window: function (width, height, families, familiesLength) {
+        TornelaWindow.open(width, height, TornelaMemory.text(families, familiesLength));
     },
     tornela_page_remove_window: function () {
         TornelaWindow.remove();
     },
     tornela_page_show_window: function () {
         TornelaWindow.show();
+    },
+    tornela_page_start_timer: function (milliseconds) {
+        TornelaWindow.startTimer(milliseconds, () => _tornela_timer_fired());
+    },
+    tornela_page_stop_timer: function () {
+        TornelaWindow.stopTimer();
     },
     tornela_page_add_picture: function (element, name, nameLength, bordered, reportsPress) {
         TornelaWindow.addPicture(element, TornelaMemory.text(name, nameLength), bordered, reportsPress);
@@ -27,17 +33,17 @@ mergeInto(LibraryManager.library, {
     tornela_page_place: function (element, left, top, width, height) {
         TornelaWindow.place(element, left, top, width, height);
     },
-    tornela_page_set_background: function (element, colour) {
-        TornelaWindow.setBackground(element, colour);
+    tornela_page_set_background: function (element, colour, colourLength) {
+        TornelaWindow.setBackground(element, TornelaMemory.text(colour, colourLength));
     },
-    tornela_page_set_text_colour: function (element, colour) {
-        TornelaWindow.setTextColour(element, colour);
+    tornela_page_set_text_colour: function (element, colour, colourLength) {
+        TornelaWindow.setTextColour(element, TornelaMemory.text(colour, colourLength));
     },
     tornela_page_set_font_size: function (element, pixels) {
         TornelaWindow.setFontSize(element, pixels);
     },
-    tornela_page_set_peg_picture: function (element, width, height, edge, middle) {
-        TornelaWindow.setPegPicture(element, width, height, edge, middle);
+    tornela_page_set_peg_picture: function (element, width, height, gradient, gradientLength) {
+        TornelaWindow.setPegPicture(element, width, height, TornelaMemory.text(gradient, gradientLength));
     },
     tornela_page_set_shown: function (element, shown) {
         TornelaWindow.setShown(element, shown);

@@ -4,10 +4,6 @@
 // make moves, with any mouse button or a finger.
 
 var TornelaWindow = (() => {
-    // Where the window's face is missing: the face the Linux build uses, then the faces with the
-    // same widths on other systems, so that every caption fits as it was laid out.
-    const kSubstitutes = '"Liberation Sans", Arimo, Arial, Helvetica, sans-serif';
-
     let frame = null;
     let surface = null;
     let size = null;
@@ -16,10 +12,8 @@ var TornelaWindow = (() => {
     const idOf = new WeakMap();
     /// The pointer of the drag under way: the one that last pressed a platform's element.
     let dragPointer = null;
-
-    function colour(value) {
-        return `rgb(${value & 0xff}, ${(value >> 8) & 0xff}, ${(value >> 16) & 0xff})`;
-    }
+    /// The interval timer of the game's clock, while it runs.
+    let timer = null;
 
     /// The window's element that `node` is or lies in, or -1.
     function elementAt(node) {
@@ -76,7 +70,7 @@ var TornelaWindow = (() => {
     addEventListener('resize', fit);
 
     return {
-        open(width, height, family) {
+        open(width, height, families) {
             this.remove();
             TornelaEnd.hide();
             size = {width, height};
@@ -87,7 +81,7 @@ var TornelaWindow = (() => {
             surface.hidden = true;
             surface.style.width = `${width}px`;
             surface.style.height = `${height}px`;
-            surface.style.fontFamily = `"${family}", ${kSubstitutes}`;
+            surface.style.fontFamily = families;
             surface.addEventListener('pointerdown', press);
             // Any mouse button drags: the right one brings no menu, the middle one no scrolling,
             // and no button selects text on the board.
@@ -114,6 +108,16 @@ var TornelaWindow = (() => {
 
         show() {
             surface.hidden = false;
+        },
+
+        startTimer(milliseconds, fired) {
+            this.stopTimer();
+            timer = setInterval(fired, milliseconds);
+        },
+
+        stopTimer() {
+            clearInterval(timer);
+            timer = null;
         },
 
         addPicture(id, name, bordered, reportsPress) {
@@ -147,12 +151,12 @@ var TornelaWindow = (() => {
             elements[id].classList.toggle('tornela-empty', width === 0 || height === 0);
         },
 
-        setBackground(id, value) {
-            elements[id].style.backgroundColor = colour(value);
+        setBackground(id, colour) {
+            elements[id].style.backgroundColor = colour;
         },
 
-        setTextColour(id, value) {
-            elements[id].style.color = colour(value);
+        setTextColour(id, colour) {
+            elements[id].style.color = colour;
         },
 
         setFontSize(id, pixels) {
@@ -161,9 +165,9 @@ var TornelaWindow = (() => {
 
         /// A picture at the element's corner at its natural size, cut at the element's edge: drawn
         /// by the browser at the screen's own density, so it stays sharp at any zoom.
-        setPegPicture(id, width, height, edge, middle) {
+        setPegPicture(id, width, height, gradient) {
             const style = elements[id].style;
-            style.backgroundImage = `linear-gradient(to right, ${colour(edge)}, ${colour(middle)}, ${colour(edge)})`;
+            style.backgroundImage = gradient;
             style.backgroundSize = `${width}px ${height}px`;
         },
 
