@@ -28,8 +28,7 @@ peg_y() { pixels 600 "$1"; }
 
 # drag DPI FROM TO: a real drag from the peg of one platform to the peg of another.
 drag() {
-    xdotool mousemove --window "$game" "$(peg_x "$2" "$1")" "$(peg_y "$1")" sleep 0.2 mousedown 1 sleep 0.2 \
-        mousemove --window "$game" "$(peg_x "$3" "$1")" "$(peg_y "$1")" sleep 0.2 mouseup 1 sleep 0.5
+    win_drag "$game" 1 "$(peg_x "$2" "$1")" "$(peg_y "$1")" "$(peg_x "$3" "$1")" "$(peg_y "$1")"
 }
 
 # expect_places COMMAND DPI WHAT: the probe finds every element (and with `layout` the client area)
@@ -47,7 +46,7 @@ start_game() {
     local task
     task=$(e2e_wait_window "$E2E_TASK_TITLE" 60)
     expect_text "the task box at $1 dpi" "$(probe box "$E2E_TASK_TITLE")" "$(task_text 3)"
-    e2e_press_key "$task" Return
+    win_keys "$task" Return
     e2e_wait_window_gone "$E2E_TASK_TITLE"
     game=$(e2e_wait_window "$E2E_GAME_TITLE" 30)
     sleep 0.5
@@ -55,7 +54,7 @@ start_game() {
 
 # leave: the close box ends the game with status 0.
 leave() {
-    xdotool windowactivate --sync "$game" key --clearmodifiers alt+F4
+    win_keys "$game" alt+F4
     local status
     status=$(e2e_exit_status 30)
     [[ $status == 0 ]] || e2e_fail "the game ended with status $status"

@@ -7,6 +7,8 @@
 //   probe log              the move log's entries, one a line
 //   probe selected         the index of the selected entry (-1 for none)
 //   probe clock            the clock's text
+//   probe focused          the name in the element table of the element that has the keyboard
+//                          focus: "List1", "CmdEnd"; "none" when no element of the window has it
 //   probe cover L T W H    keeps a window of another program above all others over that part of
 //                          the screen until it is ended
 //   probe layout DPI       every element that keeps its place, and the client area, that is not
@@ -28,6 +30,7 @@
 
 #include "Captions.h"
 #include "ControlIds.h"
+#include "ElementTable.h"
 #include "GuiObjects.h"
 #include "ProbeLayout.h"
 #include "ProbeMoves.h"
@@ -122,6 +125,23 @@ int PrintClock() {
         return kNotFound;
     }
     Print(tornela::Utf8(TextOf(clock)) + "\n");
+    return 0;
+}
+
+// Read from the game's thread: GetFocus answers only for the probe's own.
+int PrintFocused() {
+    const HWND game = Game();
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof thread;
+    if (game == nullptr || GetGUIThreadInfo(GetWindowThreadProcessId(game, nullptr), &thread) == 0) {
+        return kNotFound;
+    }
+    const int element = GetDlgCtrlID(thread.hwndFocus) - tornela::control::kFirstElement;
+    const bool ofGame = thread.hwndFocus != nullptr && GetParent(thread.hwndFocus) == game && element >= 0 &&
+                        element < static_cast<int>(tornela::element::kCount);
+    const std::string name =
+        ofGame ? tornela::WindowElements().at(static_cast<tornela::ElementId>(element)).name : "none";
+    Print(name + "\n");
     return 0;
 }
 
@@ -222,6 +242,9 @@ int wmain(int argc, wchar_t** argv) {
     if (arguments.size() == 1 && arguments[0] == L"clock") {
         return PrintClock();
     }
+    if (arguments.size() == 1 && arguments[0] == L"focused") {
+        return PrintFocused();
+    }
     if (arguments.size() == 5 && arguments[0] == L"cover") {
         std::vector<int> place;
         for (std::size_t i = 1; i < arguments.size(); ++i) {
@@ -242,7 +265,7 @@ int wmain(int argc, wchar_t** argv) {
         return PrintObjects();
     }
     std::fputs(
-        "usage: probe box CAPTION | answer CAPTION yes|no|ok | log | selected | clock |\n"
+        "usage: probe box CAPTION | answer CAPTION yes|no|ok | log | selected | clock | focused |\n"
         "       cover LEFT TOP WIDTH HEIGHT | layout DPI | places DPI | dpi-change DPI | play MOVES DPI |\n"
         "       objects\n",
         stderr);
