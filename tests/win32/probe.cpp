@@ -14,6 +14,9 @@
 //   probe layout DPI       every element that keeps its place, and the client area, that is not
 //                          where the layout puts it at that density; exits with 3 if any
 //   probe places DPI       the same for the elements alone
+//   probe sizes DPI        every element whose type, and every peg whose picture, is not of its
+//                          size at that density, read inside the game's process; exits with 3 if
+//                          any
 //   probe dpi-change DPI   tells the game its monitor's density changed, as Windows does when the
 //                          window moves to another monitor or the setting changes
 //   probe play MOVES DPI   plays that many moves, platform 1 to 2 and back, each with a repaint of
@@ -34,6 +37,7 @@
 #include "GuiObjects.h"
 #include "ProbeLayout.h"
 #include "ProbeMoves.h"
+#include "ProbeSizes.h"
 #include "Utf16.h"
 
 namespace {
@@ -155,6 +159,16 @@ int PrintLayoutDifferences(int dpi, bool clientArea) {
     return differences.empty() ? 0 : kDiffers;
 }
 
+int PrintSizeDifferences(int dpi) {
+    const HWND game = Game();
+    const auto differences = game != nullptr ? tornela::probe::SizeDifferences(game, dpi) : std::nullopt;
+    if (!differences) {
+        return kNotFound;
+    }
+    Print(*differences);
+    return differences->empty() ? 0 : kDiffers;
+}
+
 // The suggested place keeps the window's corner; the game sets its own size. Wine 8 hands the
 // message's pointer to the other process as it is, so the rectangle is written into the game's own
 // memory.
@@ -255,6 +269,9 @@ int wmain(int argc, wchar_t** argv) {
     if (arguments.size() == 2 && (arguments[0] == L"layout" || arguments[0] == L"places")) {
         return PrintLayoutDifferences(Number(arguments[1]), arguments[0] == L"layout");
     }
+    if (arguments.size() == 2 && arguments[0] == L"sizes") {
+        return PrintSizeDifferences(Number(arguments[1]));
+    }
     if (arguments.size() == 2 && arguments[0] == L"dpi-change") {
         return ChangeDpi(Number(arguments[1]));
     }
@@ -266,8 +283,8 @@ int wmain(int argc, wchar_t** argv) {
     }
     std::fputs(
         "usage: probe box CAPTION | answer CAPTION yes|no|ok | log | selected | clock | focused |\n"
-        "       cover LEFT TOP WIDTH HEIGHT | layout DPI | places DPI | dpi-change DPI | play MOVES DPI |\n"
-        "       objects\n",
+        "       cover LEFT TOP WIDTH HEIGHT | layout DPI | places DPI | sizes DPI | dpi-change DPI |\n"
+        "       play MOVES DPI | objects\n",
         stderr);
     return kUsage;
 }
