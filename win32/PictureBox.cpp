@@ -117,6 +117,9 @@ LRESULT PictureBox::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_PAINT:
             Paint();
             return 0;
+        case STM_GETIMAGE:
+            // As a picture static control answers, for the tools that read what an element shows.
+            return reinterpret_cast<LRESULT>(picture_);
         case WM_NCHITTEST:
             // A release over an element that reports nothing is one over what lies behind it.
             if (!reportsPresses_) {

@@ -5,25 +5,22 @@
 // element table. Load reads the ring set and starts the first game, whose task box appears before
 // the window does; the clock ticks from the start. The window and its controls are made when the
 // game first shows it, after that box, from what the game has set in them by then: every window
-// costs a Wine player round trips to Wine's server, which the task box need not wait for.
+// costs a Wine player round trips to Wine's server, which the task box need not wait for. What the
+// player does with the window goes to the game, which decides everything.
 
 #include <windows.h>
 
-#include <array>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <span>
-#include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
+#include "ControlColours.h"
 #include "ElementTable.h"
 #include "GamePresenter.h"
 #include "GameView.h"
-#include "PictureBox.h"
-#include "Twips.h"
+#include "KeyboardFocus.h"
+#include "WindowControls.h"
 
 namespace tornela {
 
@@ -43,7 +40,7 @@ public:
 
     /// Takes the keys that move between the window's controls and press its buttons; true when
     /// `message` was one of them and needs no dispatching.
-    [[nodiscard]] bool HandleKeyboard(MSG& message);
+    [[nodiscard]] bool TakeKey(MSG& message) const;
 
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -52,21 +49,9 @@ private:
 
     /// Makes the window and its controls, once, as the game has set them so far.
     void MakeWindow();
-    [[nodiscard]] HWND CreateElement(ElementId id);
-    /// Where an element stands at the window's density, in pixels of its client area.
-    [[nodiscard]] RECT PixelRect(ElementId id) const;
-    [[nodiscard]] HWND CreateControl(const wchar_t* windowClass, const Element& row, DWORD style,
-                                     DWORD extendedStyle, ElementId id);
-
-    // Everything that depends on the density: fonts, the peg picture, places and the outer size.
-    void ApplyDpi(int dpi);
-    /// The fonts and the peg picture at the window's density, given to the elements.
-    void UseDensityResources();
-    [[nodiscard]] HFONT FontOf(double points) const;
-    /// Moves elements to their boxes at the window's density, all in one go.
-    void MoveToPixels(std::span<const ElementId> moved) const;
+    [[nodiscard]] int Dpi() const;
     void HoldSize();
-    [[nodiscard]] SIZE ClientSize() const;
+    void FinishDrag(POINT screenPoint);
 
     void SetBackground(ElementId element, ColorValue colour) override;
     void SetShown(ElementId element, bool shown) override;
@@ -78,35 +63,18 @@ private:
     void ShowWindow() override;
     void Close() override;
 
-    void FinishDrag(POINT screenPoint);
-    /// The element `control` is, if it is one of this window's.
-    [[nodiscard]] std::optional<ElementId> ElementOf(HWND control) const;
-    /// Moves the focus to the next control a key reaches, or the previous one.
-    void MoveFocus(bool backwards);
-    /// The colours of a label or the list; null for a control that keeps Windows' own.
-    [[nodiscard]] HBRUSH ControlColours(HDC device, HWND control) const;
-
     HINSTANCE instance_;
     int showCommand_;
-    HWND frmTornela = nullptr;
-    int dpi_ = kLayoutDotsPerInch;
-    /// The window's face at each size its elements use.
-    std::vector<std::pair<double, HFONT>> fonts_;
-    HBITMAP pegPicture_ = nullptr;
+    HWND window_ = nullptr;
     GamePresenter presenter_{*this};
-
-    /// The elements by their place in the table, once made.
-    std::array<HWND, element::kCount> elements_{};
-    /// The picture elements' own painting; null for the other elements.
-    std::array<std::unique_ptr<PictureBox>, element::kCount> pictures_;
-    /// The backgrounds of labels that have a colour of their own; null for the others.
-    std::array<HBRUSH, element::kCount> labelBackgrounds_{};
+    ControlColours colours_;
+    /// Made with the window; until then what the game sets is only in its contents.
+    std::unique_ptr<WindowControls> controls_;
+    std::unique_ptr<KeyboardFocus> keyboard_;
     /// The clock's timer, and the one window whose clock it is: a timer of the thread brings no
     /// window of its own to its procedure.
-    UINT_PTR tmr = 0;
+    UINT_PTR clockTimer_ = 0;
     static inline TornelaWindow* clockWindow_ = nullptr;
-    /// The control that had the focus when the window last became inactive.
-    HWND focused_ = nullptr;
 };
 
 }  // namespace tornela

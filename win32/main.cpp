@@ -26,7 +26,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandL
 
     MSG message{};
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        if (!window.HandleKeyboard(message)) {
+        if (!window.TakeKey(message)) {
             TranslateMessage(&message);
             DispatchMessageW(&message);
         }

@@ -45,10 +45,10 @@ e2e_wait_until 60 e2e_find_window "$E2E_TASK_TITLE" >/dev/null || e2e_fail "the 
 task=$(e2e_find_window "$E2E_TASK_TITLE")
 expect_text "the task box" "$(probe box "$E2E_TASK_TITLE")" "$(task_text 5)"
 e2e_screenshot started-from-the-menu >/dev/null
-e2e_press_key "$task" Return
+win_keys "$task" Return
 e2e_wait_until 30 e2e_find_window "$E2E_GAME_TITLE" >/dev/null || e2e_fail "no game window after the task box"
 game=$(e2e_find_window "$E2E_GAME_TITLE")
-xdotool windowactivate --sync "$game" key --clearmodifiers alt+F4
+win_keys "$game" alt+F4
 e2e_wait_window_gone "$E2E_GAME_TITLE" 30
 wineserver -w
 
@@ -101,7 +101,7 @@ uninstall_interactively() {
     e2e_wait_until 60 e2e_find_window "$UNINSTALL_TITLE.*" >/dev/null || e2e_fail "the uninstaller shows no window"
     local wizard
     wizard=$(e2e_find_window "$UNINSTALL_TITLE.*")
-    xdotool windowactivate --sync "$wizard" key Return
+    win_keys "$wizard" Return
     if [[ $1 == none ]]; then
         e2e_wait_until 60 uninstall_entry_gone || e2e_fail "the uninstall did not end"
         ! probe box "$UNINSTALL_TITLE" >/dev/null || e2e_fail "a question came: «$(probe box "$UNINSTALL_TITLE")»"
@@ -112,7 +112,7 @@ uninstall_interactively() {
         probe answer "$UNINSTALL_TITLE" "$1"
         e2e_wait_until 60 uninstall_entry_gone || e2e_fail "the uninstall did not end"
     fi
-    xdotool windowactivate --sync "$wizard" key Return
+    win_keys "$wizard" Return
     e2e_wait_until 30 e2e_window_absent "$UNINSTALL_TITLE.*" || e2e_fail "the uninstaller's window stays open"
     wineserver -w
 }
@@ -129,14 +129,14 @@ installed_everything || e2e_fail "a silent uninstall while the game runs removed
 wine "$folder/uninstall.exe"
 e2e_wait_until 60 e2e_find_window "$UNINSTALL_TITLE.*" >/dev/null || e2e_fail "the uninstaller shows no window"
 wizard=$(e2e_find_window "$UNINSTALL_TITLE.*")
-xdotool windowactivate --sync "$wizard" key Return
+win_keys "$wizard" Return
 e2e_wait_until 60 probe box "$UNINSTALL_TITLE" >/dev/null || e2e_fail "no word that the game runs"
 e2e_screenshot uninstall-while-the-game-runs >/dev/null
 expect_text "the uninstaller's message" "$(probe box "$UNINSTALL_TITLE")" \
     "Игра «Торнела» сейчас запущена из папки $windows_folder."$'\r\n'"Закройте игру и запустите удаление снова."
 probe answer "$UNINSTALL_TITLE" ok
 sleep 1
-xdotool windowactivate --sync "$wizard" key Return
+win_keys "$wizard" Return
 e2e_wait_until 30 e2e_window_absent "$UNINSTALL_TITLE.*" || e2e_fail "the uninstaller's window stays open"
 installed_everything || e2e_fail "an uninstall while the game runs removed something"
 status=0

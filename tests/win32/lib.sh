@@ -21,14 +21,43 @@ win_init() {
 }
 
 # Wine's server writes to the prefix until it ends, so it is ended before the work folder goes;
-# the test's exit status is handed on to the cleanup of lib.sh.
+# the test's exit status is handed on to the cleanup of lib.sh. A failed test shows the input it
+# sent, which is what the player did before the failure.
 win_cleanup() {
     local status=$?
     set +e
+    if [[ $status -ne 0 && -s $e2e_work/input.log ]]; then
+        echo "--- keys pressed and drags made so far, first to last ---" >&2
+        cat "$e2e_work/input.log" >&2
+    fi
     wineserver -k >/dev/null 2>&1
     wineserver -w >/dev/null 2>&1
     (exit "$status")
     e2e_cleanup
+}
+
+# win_keys WINDOW KEY...: gives WINDOW the focus and types the keys (X key names: Return,
+# shift+Tab), one after another, noted in the input log.
+win_keys() {
+    local window=$1
+    shift
+    echo "keys: $*" >>"$e2e_work/input.log"
+    xdotool windowactivate --sync "$window" key --clearmodifiers --delay 150 "$@"
+}
+
+# win_drag WINDOW BUTTON X1 Y1 X2 Y2: a real drag with a mouse button (1 left, 3 right) between two
+# points of the window's client area, noted in the input log.
+win_drag() {
+    local window=$1 button=$2
+    echo "drag: button $button from $3,$4 to $5,$6" >>"$e2e_work/input.log"
+    xdotool mousemove --window "$window" "$3" "$4" sleep 0.2 mousedown "$button" sleep 0.2 \
+        mousemove --window "$window" "$5" "$6" sleep 0.2 mouseup "$button" sleep 0.5
+}
+
+# win_click WINDOW X Y: a left click at a point of the window, noted in the input log.
+win_click() {
+    echo "click: $2,$3" >>"$e2e_work/input.log"
+    e2e_click "$@"
 }
 
 # win_start_script SCRIPT: runs a shell script (how Wine is to start something) as the game, with
@@ -46,7 +75,7 @@ win_play() {
     win_start_script "exec wine \"$1\""
     local task
     task=$(e2e_wait_window "$E2E_TASK_TITLE" 60)
-    e2e_press_key "$task" Return
+    win_keys "$task" Return
     e2e_wait_window_gone "$E2E_TASK_TITLE"
     game=$(e2e_wait_window "$E2E_GAME_TITLE" 30)
 }

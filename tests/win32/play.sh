@@ -32,7 +32,7 @@ start_game() {
     task=$(e2e_wait_window "$E2E_TASK_TITLE" 60)
     e2e_window_absent "$E2E_GAME_TITLE" || e2e_fail "the game window is shown before the task box is closed"
     expect_text "the task box" "$(probe box "$E2E_TASK_TITLE")" "$(task_text "$1")"
-    e2e_press_key "$task" Return
+    win_keys "$task" Return
     e2e_wait_window_gone "$E2E_TASK_TITLE"
     game=$(e2e_wait_window "$E2E_GAME_TITLE" 30)
     sleep 0.5
@@ -47,8 +47,7 @@ base_x() { echo $(((200 + 2000 * $1) / 15 + 5)); }
 
 # drag BUTTON X1 Y1 X2 Y2: a real drag in the game window with a mouse button (1 left, 3 right).
 drag() {
-    xdotool mousemove --window "$game" "$2" "$3" sleep 0.2 mousedown "$1" sleep 0.2 \
-        mousemove --window "$game" "$4" "$5" sleep 0.2 mouseup "$1" sleep 0.5
+    win_drag "$game" "$@"
 }
 
 expect_log() {
@@ -60,7 +59,7 @@ expect_log() {
 
 # open_box BUTTON_Y TITLE: clicks a button and prints the id of the box it opens.
 open_box() {
-    e2e_click "$game" "$BUTTON_X" "$1"
+    win_click "$game" "$BUTTON_X" "$1"
     e2e_wait_window "$2" 30
 }
 
@@ -109,20 +108,20 @@ before=$(probe clock)
 sleep 2.5
 after=$(probe clock)
 [[ $before != "$after" ]] || e2e_fail "the clock stood still at «$before» while the hint was open"
-e2e_press_key "$hint" Return
+win_keys "$hint" Return
 e2e_wait_window_gone "$E2E_HINT_TITLE"
 
 about=$(open_box "$ABOUT_Y" "$ABOUT_TITLE")
 about_text=$(probe box "$ABOUT_TITLE")
 [[ $about_text == "Программа \"Торнела\".${CR}${CR}"?* ]] || e2e_fail "the about box reads «$about_text»"
-e2e_press_key "$about" Return
+win_keys "$about" Return
 e2e_wait_window_gone "$ABOUT_TITLE"
 
 # Starting over: the task again, the log empty, the clock from zero once the box is closed.
 task=$(open_box "$NEW_Y" "$E2E_TASK_TITLE")
 expect_text "the task box" "$(probe box "$E2E_TASK_TITLE")" "$(task_text 3)"
 expect_log
-e2e_press_key "$task" Return
+win_keys "$task" Return
 e2e_wait_window_gone "$E2E_TASK_TITLE"
 sleep 1.5
 clock=$(probe clock)
@@ -136,7 +135,7 @@ sleep 1
 size=$(xdotool getwindowgeometry "$game" | awk '/Geometry/ {print $2}')
 [[ $size == 667x342 ]] || e2e_fail "after a resize the client area is $size, not 667x342"
 
-e2e_click "$game" "$BUTTON_X" "$END_Y"
+win_click "$game" "$BUTTON_X" "$END_Y"
 status=$(e2e_exit_status 30)
 [[ $status == 0 ]] || e2e_fail "the exit button ended the game with status $status"
 
@@ -146,7 +145,7 @@ printf 'Кр\r\nО\0\r\n' >"$e2e_work/pr.ini"
 start_game 2
 drag 1 "$(peg_x 0)" "$PEG_Y" "$(peg_x 1)" "$PEG_Y"
 expect_log "01. О [1] - 2"
-xdotool windowactivate --sync "$game" key --clearmodifiers alt+F4
+win_keys "$game" alt+F4
 status=$(e2e_exit_status 30)
 [[ $status == 0 ]] || e2e_fail "the close box ended the game with status $status"
 
@@ -160,7 +159,7 @@ refused() {
     text=$(probe box "$E2E_ERROR_TITLE")
     [[ $text == *"$(winepath -w "$e2e_work/pr.ini"):"$'\n'"$2"* ]] ||
         e2e_fail "$1: the error box reads «$text»"
-    e2e_press_key "$box" Return
+    win_keys "$box" Return
     status=$(e2e_exit_status 30)
     [[ $status == 1 ]] || e2e_fail "$1: the game ended with status $status"
     rm -rf "$e2e_work/pr.ini"

@@ -7,11 +7,16 @@
 //   probe log              the move log's entries, one a line
 //   probe selected         the index of the selected entry (-1 for none)
 //   probe clock            the clock's text
+//   probe focused          the name in the element table of the element that has the keyboard
+//                          focus: "List1", "CmdEnd"; "none" when no element of the window has it
 //   probe cover L T W H    keeps a window of another program above all others over that part of
 //                          the screen until it is ended
 //   probe layout DPI       every element that keeps its place, and the client area, that is not
 //                          where the layout puts it at that density; exits with 3 if any
 //   probe places DPI       the same for the elements alone
+//   probe sizes DPI        every element whose type, and every peg whose picture, is not of its
+//                          size at that density, read inside the game's process; exits with 3 if
+//                          any
 //   probe dpi-change DPI   tells the game its monitor's density changed, as Windows does when the
 //                          window moves to another monitor or the setting changes
 //   probe play MOVES DPI   plays that many moves, platform 1 to 2 and back, each with a repaint of
@@ -28,9 +33,11 @@
 
 #include "Captions.h"
 #include "ControlIds.h"
+#include "ElementTable.h"
 #include "GuiObjects.h"
 #include "ProbeLayout.h"
 #include "ProbeMoves.h"
+#include "ProbeSizes.h"
 #include "Utf16.h"
 
 namespace {
@@ -125,6 +132,23 @@ int PrintClock() {
     return 0;
 }
 
+// Read from the game's thread: GetFocus answers only for the probe's own.
+int PrintFocused() {
+    const HWND game = Game();
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof thread;
+    if (game == nullptr || GetGUIThreadInfo(GetWindowThreadProcessId(game, nullptr), &thread) == 0) {
+        return kNotFound;
+    }
+    const int element = GetDlgCtrlID(thread.hwndFocus) - tornela::control::kFirstElement;
+    const bool ofGame = thread.hwndFocus != nullptr && GetParent(thread.hwndFocus) == game && element >= 0 &&
+                        element < static_cast<int>(tornela::element::kCount);
+    const std::string name =
+        ofGame ? tornela::WindowElements().at(static_cast<tornela::ElementId>(element)).name : "none";
+    Print(name + "\n");
+    return 0;
+}
+
 int PrintLayoutDifferences(int dpi, bool clientArea) {
     const HWND game = Game();
     if (game == nullptr) {
@@ -133,6 +157,16 @@ int PrintLayoutDifferences(int dpi, bool clientArea) {
     const std::string differences = tornela::probe::LayoutDifferences(game, dpi, clientArea);
     Print(differences);
     return differences.empty() ? 0 : kDiffers;
+}
+
+int PrintSizeDifferences(int dpi) {
+    const HWND game = Game();
+    const auto differences = game != nullptr ? tornela::probe::SizeDifferences(game, dpi) : std::nullopt;
+    if (!differences) {
+        return kNotFound;
+    }
+    Print(*differences);
+    return differences->empty() ? 0 : kDiffers;
 }
 
 // The suggested place keeps the window's corner; the game sets its own size. Wine 8 hands the
@@ -222,6 +256,9 @@ int wmain(int argc, wchar_t** argv) {
     if (arguments.size() == 1 && arguments[0] == L"clock") {
         return PrintClock();
     }
+    if (arguments.size() == 1 && arguments[0] == L"focused") {
+        return PrintFocused();
+    }
     if (arguments.size() == 5 && arguments[0] == L"cover") {
         std::vector<int> place;
         for (std::size_t i = 1; i < arguments.size(); ++i) {
@@ -231,6 +268,9 @@ int wmain(int argc, wchar_t** argv) {
     }
     if (arguments.size() == 2 && (arguments[0] == L"layout" || arguments[0] == L"places")) {
         return PrintLayoutDifferences(Number(arguments[1]), arguments[0] == L"layout");
+    }
+    if (arguments.size() == 2 && arguments[0] == L"sizes") {
+        return PrintSizeDifferences(Number(arguments[1]));
     }
     if (arguments.size() == 2 && arguments[0] == L"dpi-change") {
         return ChangeDpi(Number(arguments[1]));
@@ -242,9 +282,9 @@ int wmain(int argc, wchar_t** argv) {
         return PrintObjects();
     }
     std::fputs(
-        "usage: probe box CAPTION | answer CAPTION yes|no|ok | log | selected | clock |\n"
-        "       cover LEFT TOP WIDTH HEIGHT | layout DPI | places DPI | dpi-change DPI | play MOVES DPI |\n"
-        "       objects\n",
+        "usage: probe box CAPTION | answer CAPTION yes|no|ok | log | selected | clock | focused |\n"
+        "       cover LEFT TOP WIDTH HEIGHT | layout DPI | places DPI | sizes DPI | dpi-change DPI |\n"
+        "       play MOVES DPI | objects\n",
         stderr);
     return kUsage;
 }

@@ -45,7 +45,7 @@ e2e_screenshot after-the-moves "$game" >/dev/null
 ((user_after - user_before <= ALLOWED_GROWTH)) ||
     e2e_fail "$COUNTED_MOVES moves and repaints took $((user_after - user_before)) more USER objects"
 
-xdotool windowactivate --sync "$game" key --clearmodifiers alt+F4
+win_keys "$game" alt+F4
 status=$(e2e_exit_status 30)
 [[ $status == 0 ]] || e2e_fail "the game ended with status $status"
 echo "e2e (Windows): GDI and USER objects flat over $COUNTED_MOVES moves and repaints"
