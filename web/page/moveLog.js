@@ -10,7 +10,9 @@ var TornelaMoveLog = (() => {
     const kRowHeight = 16;
     /// Rows made beyond each edge of the view, so that a short scroll shows rows already there.
     const kSpareRows = 8;
-    /// Each list box's entries' texts, its selected row (-1 for none) and its rows' elements.
+    /// Each list box's entries' texts, its selected row (-1 for none), its rows' elements, and its
+    /// scroll position and height as last laid out or asked for: known without asking the browser,
+    /// which would lay out the page anew in the middle of a move to tell.
     const logs = new WeakMap();
     /// The row each element shows.
     const rowOf = new WeakMap();
@@ -31,12 +33,12 @@ var TornelaMoveLog = (() => {
         return entry;
     }
 
-    /// Makes the elements of the rows in view, around the scroll position `top`, and of the
-    /// selected row, in their order, and takes away all others.
-    function showRows(list, log, top) {
+    /// Makes the elements of the rows in view and of the selected row, in their order, and takes
+    /// away all others.
+    function showRows(list, log) {
         const count = log.texts.length;
-        const first = Math.max(0, Math.floor(top / kRowHeight) - kSpareRows);
-        const last = Math.min(count - 1, Math.ceil((top + list.clientHeight) / kRowHeight) + kSpareRows);
+        const first = Math.max(0, Math.floor(log.top / kRowHeight) - kSpareRows);
+        const last = Math.min(count - 1, Math.ceil((log.top + log.height) / kRowHeight) + kSpareRows);
         const wanted = (row) => (row >= first && row <= last) || row === log.selected;
         log.shown.forEach((entry, row) => {
             if (!wanted(row)) {
@@ -70,13 +72,25 @@ var TornelaMoveLog = (() => {
     }
 
     /// The scroll position that shows `row` whole, moving the list as little as it can.
-    function topShowing(list, row) {
+    function topShowing(log, row) {
         const top = row * kRowHeight;
         const bottom = top + kRowHeight;
-        if (top < list.scrollTop) {
+        if (top < log.top) {
             return top;
         }
-        return bottom > list.scrollTop + list.clientHeight ? bottom - list.clientHeight : list.scrollTop;
+        return Math.max(0, bottom > log.top + log.height ? bottom - log.height : log.top);
+    }
+
+    /// Scrolls the list itself, and nothing around it, at the next frame, when the browser lays
+    /// out the page anyway.
+    function scrollLater(list, log) {
+        if (!log.scrollAsked) {
+            log.scrollAsked = true;
+            requestAnimationFrame(() => {
+                log.scrollAsked = false;
+                list.scrollTop = log.top;
+            });
+        }
     }
 
     function select(list, row) {
@@ -86,17 +100,16 @@ var TornelaMoveLog = (() => {
             previous.setAttribute('aria-selected', 'false');
         }
         log.selected = row;
-        const top = Math.max(0, topShowing(list, row));
-        showRows(list, log, top);
+        log.top = topShowing(log, row);
+        showRows(list, log);
         log.shown.get(row).setAttribute('aria-selected', 'true');
         list.setAttribute('aria-activedescendant', entryId(list, row));
-        // The list scrolls itself, and nothing around it.
-        list.scrollTop = top;
+        scrollLater(list, log);
     }
 
     /// How many rows a Page Up or Page Down moves: what the list shows, less one row of overlap.
     function page(list) {
-        return Math.max(1, Math.floor(list.clientHeight / kRowHeight) - 1);
+        return Math.max(1, Math.floor(logs.get(list).height / kRowHeight) - 1);
     }
 
     /// The row a key moves the selection to from `row`, or undefined for other keys.
@@ -116,7 +129,8 @@ var TornelaMoveLog = (() => {
     return {
         /// Makes `list`, an empty element, the list box.
         make(list) {
-            logs.set(list, {texts: [], selected: -1, shown: new Map()});
+            const log = {texts: [], selected: -1, shown: new Map(), top: 0, height: 0, scrollAsked: false};
+            logs.set(list, log);
             list.setAttribute('role', 'listbox');
             list.setAttribute('aria-label', 'Ходы');
             list.style.setProperty('--tornela-row-height', `${kRowHeight}px`);
@@ -128,7 +142,6 @@ var TornelaMoveLog = (() => {
                 }
             });
             list.addEventListener('keydown', (event) => {
-                const log = logs.get(list);
                 if (log.texts.length === 0 || event.altKey || event.ctrlKey || event.metaKey) {
                     return;
                 }
@@ -138,13 +151,21 @@ var TornelaMoveLog = (() => {
                     select(list, row);
                 }
             });
-            list.addEventListener('scroll', () => showRows(list, logs.get(list), list.scrollTop));
+            list.addEventListener('scroll', () => {
+                log.top = list.scrollTop;
+                showRows(list, log);
+            });
+            new ResizeObserver((sizes) => {
+                log.height = sizes[0].contentRect.height;
+                showRows(list, log);
+            }).observe(list);
         },
 
         clear(list) {
             const log = logs.get(list);
             log.texts = [];
             log.selected = -1;
+            log.top = 0;
             log.shown.clear();
             list.replaceChildren();
             list.style.setProperty('--tornela-rows', '0');
