@@ -2,7 +2,7 @@
 # Writes the page's service worker into the site folder from its template: the list of the site's
 # files, and a build version made from their contents, so that any change to any file makes a new
 # service worker, which browsers take as an upgrade.
-# Usage: cmake -DSITE=FOLDER -DTEMPLATE=serviceWorker.js -P ServiceWorker.cmake
+# Usage: cmake -DSITE=FOLDER -DTEMPLATE=serviceWorker.js.in -P ServiceWorker.cmake
 set(worker serviceWorker.js)
 file(GLOB files RELATIVE ${SITE} ${SITE}/*)
 list(REMOVE_ITEM files ${worker})

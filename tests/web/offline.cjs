@@ -48,7 +48,7 @@ function newBuild(folder) {
     const copy = path.join(shots, 'new-build');
     fs.cpSync(folder, copy, {recursive: true});
     fs.appendFileSync(path.join(copy, 'tornela.js'), '\nwindow.tornelaNewBuild = true;\n');
-    execFileSync(cmake, [`-DSITE=${copy}`, `-DTEMPLATE=${path.join(webSources, 'serviceWorker.js')}`,
+    execFileSync(cmake, [`-DSITE=${copy}`, `-DTEMPLATE=${path.join(webSources, 'serviceWorker.js.in')}`,
         '-P', path.join(webSources, 'ServiceWorker.cmake')]);
     return copy;
 }
@@ -59,7 +59,8 @@ async function cachesOnceReady(page) {
 }
 
 function cacheOf(folder) {
-    return `tornela-${/const kCache = 'tornela-([0-9a-f]+)'/.exec(fs.readFileSync(path.join(folder, 'serviceWorker.js'), 'utf8'))[1]}`;
+    const worker = fs.readFileSync(path.join(folder, 'serviceWorker.js'), 'utf8');
+    return `tornela-${/const kCache = 'tornela-([0-9a-f]+)'/.exec(worker)[1]}`;
 }
 
 /// Loads the page, closes its task box, and makes a move with a real drag, which the log shows.
