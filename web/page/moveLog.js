@@ -152,8 +152,12 @@ var TornelaMoveLog = (() => {
                 }
             });
             list.addEventListener('scroll', () => {
-                log.top = list.scrollTop;
-                showRows(list, log);
+                // While a scroll of the list's own is asked for, a scroll that comes is an older
+                // one, and the position asked for is the one to keep.
+                if (!log.scrollAsked) {
+                    log.top = list.scrollTop;
+                    showRows(list, log);
+                }
             });
             new ResizeObserver((sizes) => {
                 log.height = sizes[0].contentRect.height;
