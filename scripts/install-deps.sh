@@ -57,8 +57,9 @@ test_packages+=("${windows_packages[@]}")
 test_packages+=(emscripten googletest)
 
 # The game as a web page: Debian's emscripten, which runs on Node.js (its npm installs the browser
-# driver of the page's tests), and the two browsers the tests play it in.
-web_packages=(cmake ninja-build emscripten nodejs)
+# driver of the page's tests), librsvg and ImageMagick to draw its icons, and the two browsers the
+# tests play it in.
+web_packages=(cmake ninja-build emscripten nodejs librsvg2-bin imagemagick)
 test_packages+=("${web_packages[@]}" chromium firefox-esr)
 
 [[ $# -eq 1 ]] || usage

@@ -298,8 +298,14 @@ async function main() {
             await windowShown(page);
             await page.click('#forgetRingSet');
         }],
-        ['a page opened from a file says that it wants a web server', async () => {
+        ['a page opened from a file says that it wants a web server, unless the browser lets it play', async () => {
             await page.goto(`file://${path.resolve(site, 'index.html')}`);
+            if (browserName === 'firefox') {
+                // Firefox lets a page opened from a file fetch the files beside it.
+                assert.equal((await lib.messageBox(page)).caption, 'Задание');
+                assert.equal(await page.$eval('#notServed', (notice) => notice.hidden), true, 'no notice over the game');
+                return;
+            }
             await lib.waitUntil(page, 'the notice', () => !document.getElementById('notServed').hidden);
             assert.match(await page.$eval('#notServed', (notice) => notice.textContent), /python3 -m http\.server/);
             // The one error expected: the game's loader could not fetch its code.

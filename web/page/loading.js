@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: MIT
-// A page that cannot load the game says why, instead of staying empty.
+// A page that cannot load the game says why, instead of staying empty: a page opened from a file,
+// for which most browsers fetch nothing, how to serve it; any other, what browser it needs. A
+// browser that does fetch for a page opened from a file plays it and says nothing.
 
-// Browsers fetch nothing for a page opened from a file, the game's own code included.
-if (location.protocol === 'file:') {
-    document.getElementById('notServed').hidden = false;
+function showNotLoaded() {
+    document.getElementById(location.protocol === 'file:' ? 'notServed' : 'notLoaded').hidden = false;
 }
-Module.onAbort = () => {
-    if (location.protocol !== 'file:') {
-        document.getElementById('notLoaded').hidden = false;
-    }
+
+Module.onAbort = showNotLoaded;
+// The game's code compiled as it arrives; emscripten's own loader says nothing when the fetch fails.
+Module.instantiateWasm = (imports, received) => {
+    WebAssembly.instantiateStreaming(fetch('tornela.wasm', {credentials: 'same-origin'}), imports)
+        .then((compiled) => received(compiled.instance), showNotLoaded);
+    return {};
 };

@@ -15,8 +15,10 @@ var TornelaRingSets = (() => {
     let serverAnswer = remembered() ? null : fetchServerFile();
 
     function fetchServerFile() {
-        // Revalidated every time, as the desktop game reads its file anew at each start.
-        return fetch(serverAddress, {cache: 'no-cache'}).catch(() => null);
+        // Asked for as index.html preloads it, so that the answer already on its way is the one
+        // taken. The page's service worker revalidates it every time, as the desktop game reads
+        // its file anew at each start.
+        return fetch(serverAddress).catch(() => null);
     }
 
     /// The player's own file as the browser keeps it, {name, bytes}, or null.

@@ -25,15 +25,26 @@ var TornelaWindow = (() => {
         return -1;
     }
 
-    /// The scale that lets the whole window fit the width of the page, never above 1.
+    /// A phone held sideways: the window fills the screen's width, larger than designed if need be,
+    /// since a finger needs all the room there is, but no taller than the screen, so that it is
+    /// played whole without scrolling. Held upright, the page asks the player to turn it.
+    const heldSideways = matchMedia('(orientation: landscape) and (max-height: 500px) and (pointer: coarse)');
+    const heldUpright = matchMedia('(orientation: portrait) and (pointer: coarse)');
+
+    /// The scale that lets the whole window fit the width of the page, never above 1 but on a phone
+    /// held sideways, where it fits the screen.
     function fit() {
         if (!frame) {
             return;
         }
-        const scale = Math.min(1, frame.parentElement.clientWidth / size.width);
+        document.documentElement.classList.toggle('tornela-sideways', heldSideways.matches);
+        const room = frame.parentElement.clientWidth / size.width;
+        document.getElementById('holdSideways').hidden = !(heldUpright.matches && room < 1);
+        const scale = heldSideways.matches ?
+            Math.min(room, document.documentElement.clientHeight / size.height) : Math.min(1, room);
         frame.style.width = `${size.width * scale}px`;
         frame.style.height = `${size.height * scale}px`;
-        surface.style.transform = scale < 1 ? `scale(${scale})` : '';
+        surface.style.transform = scale !== 1 ? `scale(${scale})` : '';
     }
 
     function add(id, name, element, className) {
