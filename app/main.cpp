@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "BlockedWindowClose.h"
 #include "Captions.h"
 #include "DisplayChoice.h"
 #include "DrawnTitleBar.h"
@@ -35,6 +36,7 @@ int main(int argc, char* argv[]) {
     QApplication::setFont(tornela::MessageFont());
     tornela::platform::UseUtf8CharacterTypeForX11Titles();
     tornela::RefuseMaximisingFixedWindows();
+    tornela::KeepBlockedWindowsOpen();
     if (display.drawTitleBars) {
         tornela::DrawTitleBarsOnEveryWindow();
     }

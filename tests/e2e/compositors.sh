@@ -275,6 +275,19 @@ e2e_start_kwin() {
     WAYLAND_DISPLAY=$e2e_wayland_socket e2e_start_input_helper kwin-input "$1"
 }
 
+# e2e_kwin_close TITLE: KWin closes the window titled TITLE, as its task bar's close does, through a
+# KWin script.
+e2e_kwin_close() {
+    local script="$e2e_work/kwin-close-$RANDOM.js"
+    cat >"$script" <<SCRIPT
+workspace.clientList().forEach(function (client) { if (client.caption === "$1") client.closeWindow(); });
+SCRIPT
+    env "${e2e_session_env[@]}" dbus-send --session --print-reply --dest=org.kde.KWin /Scripting \
+        org.kde.kwin.Scripting.loadScript "string:$script" "string:$(basename "$script")" >/dev/null &&
+        env "${e2e_session_env[@]}" dbus-send --session --print-reply --dest=org.kde.KWin /Scripting \
+            org.kde.kwin.Scripting.start >/dev/null || e2e_fail "KWin took no script to close «$1»"
+}
+
 # e2e_kwin_screenshot NAME: saves the screen as NAME.png in the work folder and prints its path.
 e2e_kwin_screenshot() {
     env "${e2e_session_env[@]}" "$E2E_PYTHON" "$(dirname "${BASH_SOURCE[0]}")/kwin_screenshot.py" \
