@@ -11,6 +11,7 @@
 #include "GameMessageBox.h"
 #include "InstalledGameMessages.h"
 #include "MaximiseRefusal.h"
+#include "MenuEntryName.h"
 #include "Messages.h"
 #include "QtValues.h"
 #include "RingSet.h"
@@ -37,6 +38,7 @@ int main(int argc, char* argv[]) {
     tornela::platform::UseUtf8CharacterTypeForX11Titles();
     tornela::RefuseMaximisingFixedWindows();
     tornela::KeepBlockedWindowsOpen();
+    tornela::NameWindowsAfterTheMenuEntry();
     if (display.drawTitleBars) {
         tornela::DrawTitleBarsOnEveryWindow();
     }

@@ -264,7 +264,7 @@ e2e_start_kwin() {
     mkdir -m 700 "$e2e_kwin_dir"
     cp "$(command -v kwin_wayland)" "$e2e_kwin_dir/kwin_wayland"
     e2e_start_session_bus "$e2e_kwin_dir"
-    KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 \
+    KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 QT_LOGGING_RULES=kwin_scripting.debug=true \
         env "${e2e_session_env[@]}" "$e2e_kwin_dir/kwin_wayland" --virtual \
         --width "$E2E_WAYLAND_SCREEN_WIDTH" --height "$E2E_WAYLAND_SCREEN_HEIGHT" --socket wayland-0 \
         --no-lockscreen --no-global-shortcuts --no-kactivities >"$e2e_work/kwin.log" 2>&1 &
@@ -275,17 +275,29 @@ e2e_start_kwin() {
     WAYLAND_DISPLAY=$e2e_wayland_socket e2e_start_input_helper kwin-input "$1"
 }
 
-# e2e_kwin_close TITLE: KWin closes the window titled TITLE, as its task bar's close does, through a
-# KWin script.
-e2e_kwin_close() {
-    local script="$e2e_work/kwin-close-$RANDOM.js"
-    cat >"$script" <<SCRIPT
-workspace.clientList().forEach(function (client) { if (client.caption === "$1") client.closeWindow(); });
-SCRIPT
+# e2e_kwin_script NAME SOURCE: KWin runs the script SOURCE; what it prints goes to kwin.log.
+e2e_kwin_script() {
+    local script="$e2e_work/kwin-$1-$RANDOM.js"
+    echo "$2" >"$script"
     env "${e2e_session_env[@]}" dbus-send --session --print-reply --dest=org.kde.KWin /Scripting \
         org.kde.kwin.Scripting.loadScript "string:$script" "string:$(basename "$script")" >/dev/null &&
         env "${e2e_session_env[@]}" dbus-send --session --print-reply --dest=org.kde.KWin /Scripting \
-            org.kde.kwin.Scripting.start >/dev/null || e2e_fail "KWin took no script to close «$1»"
+            org.kde.kwin.Scripting.start >/dev/null || e2e_fail "KWin took no script $1"
+}
+
+# e2e_kwin_close TITLE: KWin closes the window titled TITLE, as its task bar's close does.
+e2e_kwin_close() {
+    e2e_kwin_script close "workspace.clientList().forEach(function (client) {
+    if (client.caption === \"$1\") client.closeWindow(); });"
+}
+
+# e2e_kwin_app_id TITLE: prints the app id KWin knows the window titled TITLE by.
+e2e_kwin_app_id() {
+    local marker="app-id-$RANDOM"
+    e2e_kwin_script app-id "workspace.clientList().forEach(function (client) {
+    if (client.caption === \"$1\") print(\"$marker \" + client.desktopFileName + \" \" + client.resourceClass); });"
+    e2e_wait_until 10 grep -q "$marker" "$e2e_work/kwin.log" || e2e_fail "KWin did not tell the app id of «$1»"
+    grep -o "$marker .*" "$e2e_work/kwin.log" | cut -d' ' -f2-
 }
 
 # e2e_kwin_screenshot NAME: saves the screen as NAME.png in the work folder and prints its path.

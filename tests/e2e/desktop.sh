@@ -178,6 +178,14 @@ game_ended() { ! e2e_program_running; }
 # keyboard, and Alt+F4; on KWin by its close, as its task bar asks. The game goes on, and the box
 # stays on the screen (against BEFORE, a screenshot without it).
 desktop_close_behind_box() {
+    if [[ $1 == kwin ]]; then
+        local title app_id
+        for title in "$E2E_GAME_TITLE" "$E2E_HINT_TITLE"; do
+            app_id=$(e2e_kwin_app_id "$title")
+            [[ $app_id == "$E2E_APP_ID $E2E_APP_ID" ]] || e2e_fail "kwin: «$title» has the app id and class $app_id"
+        done
+        echo "e2e: KWin knows the window and the hint box as $E2E_APP_ID"
+    fi
     if [[ $1 == mutter ]]; then
         desktop_click "${DESKTOP_BASE_3[@]}"
         e2e_input_command "key $DESKTOP_KEY_LEFT_ALT $DESKTOP_KEY_F4"

@@ -106,6 +106,10 @@ read -r _ _ width height _ < <(sway_client_area "$E2E_GAME_TITLE")
 # the game running with the box in front; once the box is answered it ends the game.
 for key in Tab Tab space; do e2e_sway_press_key "$key"; done
 e2e_wait_until 20 sway_shows "$E2E_HINT_TITLE" || e2e_fail "sway: no hint box"
+for title in "$E2E_GAME_TITLE" "$E2E_HINT_TITLE"; do
+    app_id=$(e2e_sway_window "$title" | jq -r .app_id)
+    [[ $app_id == "$E2E_APP_ID" ]] || e2e_fail "sway: «$title» has the app id $app_id"
+done
 swaymsg "[title=\"^$E2E_GAME_TITLE\$\"] kill" >/dev/null
 ! e2e_wait_until 3 game_ended || e2e_fail "sway: a kill of the window behind the hint box ended the game"
 [[ $(e2e_sway_window "$E2E_HINT_TITLE" | jq -r .focused) == true ]] ||
