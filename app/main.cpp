@@ -5,6 +5,7 @@
 
 #include "BlockedWindowClose.h"
 #include "Captions.h"
+#include "DesktopTheme.h"
 #include "DisplayChoice.h"
 #include "DrawnTitleBar.h"
 #include "GameFont.h"
@@ -31,6 +32,7 @@ int main(int argc, char* argv[]) {
         return EXIT_FAILURE;
     }
     tornela::platform::RepaintThroughTheX11Socket();
+    tornela::platform::KeepQtsGenericThemeOnGtkDesktops();
     const QApplication app(argc, argv);
     // Qt lays out the empty text of each new label in the application's font before the label's
     // own; left at the desktop's, it loads a face only for that, which start-up would pay for.

@@ -40,8 +40,8 @@ test_packages+=("${wayland_packages[@]}" weston sway grim wtype jq libweston-10-
 # with its session manager, and GStreamer's PipeWire source (with videoconvert and pngenc) to save a
 # frame; KWin draws its title bars with Breeze and takes input from a client built against its fake
 # input protocol. The tests drive both over D-Bus from Debian's python3 and read the game's windows
-# through AT-SPI.
-test_packages+=(mutter pipewire pipewire-bin wireplumber gstreamer1.0-pipewire gstreamer1.0-tools
+# through AT-SPI. Qt's GTK theme, which a GNOME desktop has, is there to be kept out of the game.
+test_packages+=(qt6-gtk-platformtheme mutter pipewire pipewire-bin wireplumber gstreamer1.0-pipewire gstreamer1.0-tools
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good kwin-wayland kwin-style-breeze
     plasma-wayland-protocols python3-dbus python3-gi gir1.2-atspi-2.0)
 

@@ -212,6 +212,9 @@ e2e_input_command() {
     [[ $answer == ok ]] || e2e_fail "$answer"
 }
 
+# What a GNOME session tells every program it starts of its desktop.
+readonly E2E_GNOME_SESSION=(XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_DESKTOP=gnome DESKTOP_SESSION=gnome)
+
 e2e_mutter_dir="" # mutter's runtime folder: its Wayland socket, its D-Bus session and PipeWire's
 
 # e2e_start_mutter: mutter as GNOME runs it, on Wayland without X11, headless with one virtual

@@ -209,6 +209,7 @@ e2e_play_on_desktop() {
     # shellcheck disable=SC2059  # the ring set is a format on purpose: it carries the byte escapes
     printf "$DESKTOP_RING_SET" >"$e2e_work/pr.ini"
     e2e_program_env=($(e2e_wayland_env) QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$(e2e_full_unwind)")
+    [[ $compositor != mutter ]] || e2e_program_env+=("${E2E_GNOME_SESSION[@]}")
     e2e_start_program_as_is "$2"
 
     e2e_wait_until "$E2E_PATIENCE" desktop_shows "$E2E_TASK_TITLE" || e2e_fail "$compositor: no task box"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The game natively on GNOME's compositor, mutter, headless, played as desktop.sh tells. Mutter
+# The game natively on GNOME's compositor, mutter, headless, with the variables a GNOME session
+# sets, played as desktop.sh tells; Qt's GTK theme stays out of the game there. Mutter
 # draws no title bars for Wayland clients, so the game draws its own, without the EGL stack that
 # Qt's would bring: it stands over the client area, a drag on it moves the window, and its close box
 # ends the game.
@@ -28,13 +29,15 @@ e2e_play_on_desktop mutter "$1"
 
 # shellcheck disable=SC2059  # the ring set is a format on purpose: it carries the byte escapes
 printf "$DESKTOP_RING_SET" >"$e2e_work/pr.ini"
-e2e_program_env=($(e2e_wayland_env) QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$(e2e_full_unwind)")
+e2e_program_env=($(e2e_wayland_env) QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$(e2e_full_unwind)" "${E2E_GNOME_SESSION[@]}")
 e2e_start_program_as_is "$1"
 e2e_wait_until "$E2E_PATIENCE" desktop_shows "$E2E_TASK_TITLE" || e2e_fail "mutter: no task box"
 e2e_answer_until desktop desktop_shows_only "$E2E_GAME_TITLE" || e2e_fail "mutter: the task box was not answered"
 desktop_expect_on_screen mutter title-bar desktop_board DESKTOP_STARTED
 read -r desktop_x desktop_y <<<"$(desktop_window_place "$desktop_shot")"
 grep -Eq 'libEGL_mesa|swrast_dri|libLLVM' "/proc/$e2e_program_pid/maps" && e2e_fail "mutter: the EGL stack was loaded"
+# GNOME's variables make Qt load its GTK theme, unless the game keeps Qt to its generic one.
+grep -Eq 'libqgtk3|libgtk-3' "/proc/$e2e_program_pid/maps" && e2e_fail "mutter: Qt's GTK theme was loaded"
 bar=$(e2e_pixel "$desktop_shot" $((desktop_x + BAR_POINT[0])) $((desktop_y + BAR_POINT[1])))
 [[ $bar == "$BAR_COLOUR" ]] || e2e_fail "mutter: over the window is $bar, not the game's title bar"
 [[ $(e2e_pixel "$desktop_shot" $((desktop_x + CLOSE_BOX[0])) $((desktop_y + CLOSE_BOX[1]))) != "$BAR_COLOUR" ]] ||
