@@ -14,6 +14,7 @@
 #include "MaximiseRefusal.h"
 #include "MenuEntryName.h"
 #include "Messages.h"
+#include "MutterDialogs.h"
 #include "QtValues.h"
 #include "RingSet.h"
 #include "StandardStreams.h"
@@ -41,6 +42,9 @@ int main(int argc, char* argv[]) {
     tornela::RefuseMaximisingFixedWindows();
     tornela::KeepBlockedWindowsOpen();
     tornela::NameWindowsAfterTheMenuEntry();
+#ifdef TORNELA_WAYLAND
+    tornela::CentreBoxesOnMutter();
+#endif
     if (display.drawTitleBars) {
         tornela::DrawTitleBarsOnEveryWindow();
     }

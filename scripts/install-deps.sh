@@ -28,11 +28,12 @@ test_packages=("${run_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev c
 # wmctrl keeps another program's window above the game in the end-to-end test; D-Bus and the
 # assistive technology bus let the move benchmark run with accessibility on.
 test_packages+=(wmctrl dbus at-spi2-core)
-# The game asks a Wayland compositor whether it draws title bars through libwayland-client, and
+# The game asks a Wayland compositor whether it draws title bars through libwayland-client, tells
+# mutter its boxes are dialogs on Qt's connection, which Qt's private headers hand out, and
 # runs natively on Wayland with Qt's Wayland plugin. The Wayland end-to-end test plays it on sway
 # and weston, both headless, with a weston input module built against libweston, screenshots by
 # grim, keys typed by wtype and sway's window tree read with jq.
-wayland_packages=(libwayland-dev qt6-wayland)
+wayland_packages=(libwayland-dev qt6-base-private-dev qt6-wayland)
 run_packages+=("${wayland_packages[@]}")
 test_packages+=("${wayland_packages[@]}" weston sway grim wtype jq libweston-10-dev)
 # The GNOME and KDE end-to-end tests play the game on mutter and KWin, headless. Mutter takes input

@@ -193,6 +193,15 @@ desktop_close_behind_box() {
         e2e_kwin_close "$E2E_GAME_TITLE"
     fi
     ! e2e_wait_until 3 game_ended || e2e_fail "$1: closing the window behind the hint box ended the game"
+    # Mutter gives the keyboard back to a box it knows for a dialog of the window, as X11 window
+    # managers do, and then Alt+F4 closes the box alone: the game goes on, and the box is opened
+    # again for what follows.
+    if [[ $1 == mutter ]] && ! desktop_shows "$E2E_HINT_TITLE"; then
+        e2e_wait_until "$E2E_PATIENCE" desktop_shows "$E2E_GAME_TITLE" || e2e_fail "mutter: the window is gone"
+        echo "e2e: on mutter Alt+F4 after a click on the window closed the hint box alone"
+        desktop_click "${DESKTOP_HINT[@]}"
+        e2e_wait_until "$E2E_PATIENCE" desktop_shows "$E2E_HINT_TITLE" || e2e_fail "mutter: no hint box again"
+    fi
     desktop_shows "$E2E_HINT_TITLE" || e2e_fail "$1: the hint box is gone with the close of the window"
     desktop_expect_on_screen "$1" hint-box-kept desktop_box_over "$2"
     echo "e2e: on $1 the game's window, closed behind the hint box, stayed, and so did the box"

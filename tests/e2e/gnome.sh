@@ -23,6 +23,18 @@ window_moved_to() {
         e2e_fail "$(basename "$3"): the window is at $(desktop_window_place "$3"), not $1,$2"
 }
 
+# task_box_centred SHOT: the task box, alone on the screen, stands in its middle: the box's title
+# bar, in the bar's colour, is centred across the screen and starts below its top quarter.
+task_box_centred() {
+    local bar
+    bar=$("$E2E_CONVERT" "$1" -fill black +opaque "#$BAR_COLOUR" -format '%@' info:)
+    [[ $bar =~ ^([0-9]+)x[0-9]+\+([0-9]+)\+([0-9]+)$ ]] || e2e_fail "$(basename "$1"): no task box ($bar)"
+    local middle=$((BASH_REMATCH[2] + BASH_REMATCH[1] / 2)) top=${BASH_REMATCH[3]}
+    ((middle >= E2E_WAYLAND_SCREEN_WIDTH / 2 - 2 && middle <= E2E_WAYLAND_SCREEN_WIDTH / 2 + 2 &&
+        top > E2E_WAYLAND_SCREEN_HEIGHT / 4)) ||
+        e2e_fail "$(basename "$1"): the task box stands at $bar, not in the middle of the screen"
+}
+
 e2e_init "$2"
 e2e_start_mutter
 e2e_play_on_desktop mutter "$1"
@@ -32,6 +44,7 @@ printf "$DESKTOP_RING_SET" >"$e2e_work/pr.ini"
 e2e_program_env=($(e2e_wayland_env) QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$(e2e_full_unwind)" "${E2E_GNOME_SESSION[@]}")
 e2e_start_program_as_is "$1"
 e2e_wait_until "$E2E_PATIENCE" desktop_shows "$E2E_TASK_TITLE" || e2e_fail "mutter: no task box"
+desktop_expect_on_screen mutter task-box-centred task_box_centred
 e2e_answer_until desktop desktop_shows_only "$E2E_GAME_TITLE" || e2e_fail "mutter: the task box was not answered"
 desktop_expect_on_screen mutter title-bar desktop_board DESKTOP_STARTED
 read -r desktop_x desktop_y <<<"$(desktop_window_place "$desktop_shot")"

@@ -62,7 +62,8 @@ e2e_init() {
 
 e2e_cleanup() {
     local status=$?
-    if [[ $status -ne 0 && -n "$e2e_artifacts" ]]; then
+    # E2E_KEEP_EVIDENCE=1 keeps the screenshots of a run that passed too, to be looked at.
+    if [[ ($status -ne 0 || ${E2E_KEEP_EVIDENCE:-} == 1) && -n "$e2e_artifacts" ]]; then
         e2e_keep_evidence
     fi
     local index
