@@ -27,7 +27,7 @@ readonly DESKTOP_CLOCK=(416 12 137 21)
 readonly DESKTOP_BOX_SIZE=(300 120)
 readonly DESKTOP_FIRST_ENTRY="01. Жл[1] - 3"
 # Linux input codes.
-readonly DESKTOP_BUTTON_LEFT=272 DESKTOP_KEY_RETURN=28 DESKTOP_KEY_LEFT_ALT=56 DESKTOP_KEY_F4=62
+readonly DESKTOP_BUTTON_LEFT=272 DESKTOP_BUTTON_RIGHT=273 DESKTOP_KEY_RETURN=28 DESKTOP_KEY_LEFT_ALT=56 DESKTOP_KEY_F4=62
 
 desktop_x="" desktop_y="" # the client area's top-left corner on the screen
 desktop_shot=""            # the screenshot taken last
