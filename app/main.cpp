@@ -3,14 +3,18 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "BlockedWindowClose.h"
 #include "Captions.h"
+#include "DesktopTheme.h"
 #include "DisplayChoice.h"
 #include "DrawnTitleBar.h"
 #include "GameFont.h"
 #include "GameMessageBox.h"
 #include "InstalledGameMessages.h"
 #include "MaximiseRefusal.h"
+#include "MenuEntryName.h"
 #include "Messages.h"
+#include "MutterDialogs.h"
 #include "QtValues.h"
 #include "RingSet.h"
 #include "StandardStreams.h"
@@ -29,12 +33,18 @@ int main(int argc, char* argv[]) {
         return EXIT_FAILURE;
     }
     tornela::platform::RepaintThroughTheX11Socket();
+    tornela::platform::KeepQtsGenericThemeOnGtkDesktops();
     const QApplication app(argc, argv);
     // Qt lays out the empty text of each new label in the application's font before the label's
     // own; left at the desktop's, it loads a face only for that, which start-up would pay for.
     QApplication::setFont(tornela::MessageFont());
     tornela::platform::UseUtf8CharacterTypeForX11Titles();
     tornela::RefuseMaximisingFixedWindows();
+    tornela::KeepBlockedWindowsOpen();
+    tornela::NameWindowsAfterTheMenuEntry();
+#ifdef TORNELA_WAYLAND
+    tornela::CentreBoxesOnMutter();
+#endif
     if (display.drawTitleBars) {
         tornela::DrawTitleBarsOnEveryWindow();
     }

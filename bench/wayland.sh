@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The game on X11 and natively on Wayland, in one run: start-up time and memory on a private X
-# display with a window manager (Xvfb, openbox), on sway, which draws title bars itself (so the
+# display with a window manager (Xvfb, openbox), there again with the variables a GNOME session
+# sets (GNOME on Xorg), on sway, which draws title bars itself (so the
 # game leaves its own off), on sway with Qt's title bar chosen by the player
 # (QT_WAYLAND_DISABLE_WINDOWDECORATION=0, what every compositor cost before), and on weston, which
 # draws no title bars (so the game draws its own), and on GNOME's mutter and KDE's KWin, both
-# headless, the one drawing no title bars for its clients (the game's own again) and the other
-# drawing them. Each session runs in turn,
+# headless, the one drawing no title bars for its clients (the game's own again), bare and with
+# the variables of a GNOME session, and the other drawing them. Each session runs in turn,
 # RUNS times, so that whatever else the machine does weighs on all alike; medians are printed.
 # Start-up: from the exec of the game to the first frame Qt hands to the display server (the task
 # box's), the same event everywhere, timed by the library first_frame_clock preloaded into the
@@ -30,7 +31,7 @@ readonly RUNS=${RUNS:-7}
 readonly GAME="$build/app/tornela"
 readonly WESTON_INPUT_MODULE="$build/tests/e2e/e2e_weston_input.so"
 readonly FIRST_FRAME_CLOCK="$build/bench/first_frame_clock.so"
-readonly SESSIONS=(x11 sway sway-qt-title-bar weston mutter kwin)
+readonly SESSIONS=(x11 x11-gnome sway sway-qt-title-bar weston mutter mutter-gnome kwin)
 for file in "$GAME" "$WESTON_INPUT_MODULE" "$FIRST_FRAME_CLOCK"; do
     [[ -e $file ]] || { echo "no $file: build the targets tornela, first_frame_clock and e2e_weston_input" >&2; exit 1; }
 done
@@ -85,18 +86,20 @@ environment() {
         sway) echo -u QT_QPA_PLATFORM -u DISPLAY XDG_SESSION_TYPE=wayland "WAYLAND_DISPLAY=$sway_socket" ;;
         sway-qt-title-bar) echo -u QT_QPA_PLATFORM -u DISPLAY XDG_SESSION_TYPE=wayland "WAYLAND_DISPLAY=$sway_socket" QT_WAYLAND_DISABLE_WINDOWDECORATION=0 ;;
         weston) echo -u QT_QPA_PLATFORM -u DISPLAY XDG_SESSION_TYPE=wayland "WAYLAND_DISPLAY=$weston_socket" ;;
-        # Qt 6.4 takes X11 on GNOME unless Wayland is chosen; here there is no X11 to take.
-        mutter) echo -u DISPLAY QT_QPA_PLATFORM=wayland XDG_SESSION_TYPE=wayland "WAYLAND_DISPLAY=$mutter_socket" ;;
+        # X11 with the variables of a GNOME session, as under GNOME on Xorg.
+        x11-gnome) echo -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "DISPLAY=$x11_display" "${E2E_GNOME_SESSION[@]}" ;;
+        mutter) echo -u QT_QPA_PLATFORM -u DISPLAY XDG_SESSION_TYPE=wayland "WAYLAND_DISPLAY=$mutter_socket" ;;
+        mutter-gnome) echo -u QT_QPA_PLATFORM -u DISPLAY XDG_SESSION_TYPE=wayland "WAYLAND_DISPLAY=$mutter_socket" "${E2E_GNOME_SESSION[@]}" ;;
         kwin) echo -u QT_QPA_PLATFORM -u DISPLAY XDG_SESSION_TYPE=wayland "WAYLAND_DISPLAY=$kwin_socket" ;;
     esac
 }
 
 # answerable SESSION: the bench can answer the task box in SESSION.
-answerable() { [[ $1 != mutter && $1 != kwin ]]; }
+answerable() { [[ $1 != mutter* && $1 != kwin ]]; }
 
 shown() {
     case $1 in
-        x11) xdotool search --onlyvisible --name "^$2\$" >/dev/null 2>&1 ;;
+        x11*) xdotool search --onlyvisible --name "^$2\$" >/dev/null 2>&1 ;;
         sway*) e2e_wayland_socket=$sway_socket e2e_sway_window "$2" >/dev/null ;;
         weston) e2e_wayland_socket=$weston_socket e2e_weston_window "$2" >/dev/null ;;
     esac
@@ -104,7 +107,7 @@ shown() {
 
 answer() {
     case $1 in
-        x11) e2e_press_key "$(e2e_find_window "$E2E_TASK_TITLE")" Return ;;
+        x11*) e2e_press_key "$(e2e_find_window "$E2E_TASK_TITLE")" Return ;;
         sway*) e2e_wayland_socket=$sway_socket e2e_sway_press_key Return ;;
         weston) e2e_weston_input "key 28" ;;
     esac

@@ -143,4 +143,30 @@ std::string UnusableCompositorText(std::string_view socket, CompositorFault faul
            advice;
 }
 
+std::string UnstartablePlatformsText(std::string_view platforms, const UnstartablePlatforms& why) {
+    const auto joined = [](const std::vector<std::string>& names) {
+        std::string text;
+        for (const std::string& name : names) {
+            text.append(text.empty() ? "" : ", ").append(name);
+        }
+        return text;
+    };
+    std::string text =
+        "Игра «Торнела» не может начаться: ни одна платформа Qt из переменной QT_QPA_PLATFORM («" +
+        std::string(platforms) + "») не запустится.\n";
+    if (!why.unknown.empty()) {
+        text +=
+            "Таких платформ в Qt нет: " + joined(why.unknown) + ". Есть: " + joined(why.installed) + ".\n";
+    }
+    if (why.x11WithoutDisplay) {
+        text += "Для xcb нет дисплея X11: переменная DISPLAY не задана.\n";
+    }
+    if (why.waylandWithoutDisplay) {
+        text += "Для wayland нет дисплея Wayland: переменная WAYLAND_DISPLAY не задана.\n";
+    }
+    return text +
+           "Уберите переменную QT_QPA_PLATFORM или назовите в ней платформу своего рабочего стола: "
+           "wayland или xcb.";
+}
+
 }  // namespace tornela::message

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace tornela {
 
@@ -41,6 +42,22 @@ enum class CompositorFault {
 /// on through the X11 display instead, else it cannot start.
 [[nodiscard]] std::string UnusableCompositorText(std::string_view socket, CompositorFault fault,
                                                  bool throughX11);
+
+/// Why no platform of the player's QT_QPA_PLATFORM can start.
+struct UnstartablePlatforms {
+    /// The names listed that no installed platform of Qt's has.
+    std::vector<std::string> unknown;
+    /// The names of the installed platforms.
+    std::vector<std::string> installed;
+    /// X11 is listed, and no X11 display is named.
+    bool x11WithoutDisplay = false;
+    /// Wayland is listed, and no Wayland display is named.
+    bool waylandWithoutDisplay = false;
+};
+
+/// The player's QT_QPA_PLATFORM, `platforms`, lists no platform Qt can start, for `why`.
+[[nodiscard]] std::string UnstartablePlatformsText(std::string_view platforms,
+                                                   const UnstartablePlatforms& why);
 
 }  // namespace message
 }  // namespace tornela

@@ -28,11 +28,12 @@ test_packages=("${run_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev c
 # wmctrl keeps another program's window above the game in the end-to-end test; D-Bus and the
 # assistive technology bus let the move benchmark run with accessibility on.
 test_packages+=(wmctrl dbus at-spi2-core)
-# The game asks a Wayland compositor whether it draws title bars through libwayland-client, and
+# The game asks a Wayland compositor whether it draws title bars through libwayland-client, tells
+# mutter its boxes are dialogs on Qt's connection, which Qt's private headers hand out, and
 # runs natively on Wayland with Qt's Wayland plugin. The Wayland end-to-end test plays it on sway
 # and weston, both headless, with a weston input module built against libweston, screenshots by
 # grim, keys typed by wtype and sway's window tree read with jq.
-wayland_packages=(libwayland-dev qt6-wayland)
+wayland_packages=(libwayland-dev qt6-base-private-dev qt6-wayland)
 run_packages+=("${wayland_packages[@]}")
 test_packages+=("${wayland_packages[@]}" weston sway grim wtype jq libweston-10-dev)
 # The GNOME and KDE end-to-end tests play the game on mutter and KWin, headless. Mutter takes input
@@ -40,8 +41,8 @@ test_packages+=("${wayland_packages[@]}" weston sway grim wtype jq libweston-10-
 # with its session manager, and GStreamer's PipeWire source (with videoconvert and pngenc) to save a
 # frame; KWin draws its title bars with Breeze and takes input from a client built against its fake
 # input protocol. The tests drive both over D-Bus from Debian's python3 and read the game's windows
-# through AT-SPI.
-test_packages+=(mutter pipewire pipewire-bin wireplumber gstreamer1.0-pipewire gstreamer1.0-tools
+# through AT-SPI. Qt's GTK theme, which a GNOME desktop has, is there to be kept out of the game.
+test_packages+=(qt6-gtk-platformtheme mutter pipewire pipewire-bin wireplumber gstreamer1.0-pipewire gstreamer1.0-tools
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good kwin-wayland kwin-style-breeze
     plasma-wayland-protocols python3-dbus python3-gi gir1.2-atspi-2.0)
 

@@ -212,6 +212,9 @@ e2e_input_command() {
     [[ $answer == ok ]] || e2e_fail "$answer"
 }
 
+# What a GNOME session tells every program it starts of its desktop.
+readonly E2E_GNOME_SESSION=(XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_DESKTOP=gnome DESKTOP_SESSION=gnome)
+
 e2e_mutter_dir="" # mutter's runtime folder: its Wayland socket, its D-Bus session and PipeWire's
 
 # e2e_start_mutter: mutter as GNOME runs it, on Wayland without X11, headless with one virtual
@@ -264,7 +267,7 @@ e2e_start_kwin() {
     mkdir -m 700 "$e2e_kwin_dir"
     cp "$(command -v kwin_wayland)" "$e2e_kwin_dir/kwin_wayland"
     e2e_start_session_bus "$e2e_kwin_dir"
-    KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 \
+    KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 QT_LOGGING_RULES=kwin_scripting.debug=true \
         env "${e2e_session_env[@]}" "$e2e_kwin_dir/kwin_wayland" --virtual \
         --width "$E2E_WAYLAND_SCREEN_WIDTH" --height "$E2E_WAYLAND_SCREEN_HEIGHT" --socket wayland-0 \
         --no-lockscreen --no-global-shortcuts --no-kactivities >"$e2e_work/kwin.log" 2>&1 &
@@ -273,6 +276,31 @@ e2e_start_kwin() {
         e2e_fail "KWin did not start (see kwin.log)"
     e2e_wayland_socket=$(e2e_socket_ready "$e2e_kwin_dir")
     WAYLAND_DISPLAY=$e2e_wayland_socket e2e_start_input_helper kwin-input "$1"
+}
+
+# e2e_kwin_script NAME SOURCE: KWin runs the script SOURCE; what it prints goes to kwin.log.
+e2e_kwin_script() {
+    local script="$e2e_work/kwin-$1-$RANDOM.js"
+    echo "$2" >"$script"
+    env "${e2e_session_env[@]}" dbus-send --session --print-reply --dest=org.kde.KWin /Scripting \
+        org.kde.kwin.Scripting.loadScript "string:$script" "string:$(basename "$script")" >/dev/null &&
+        env "${e2e_session_env[@]}" dbus-send --session --print-reply --dest=org.kde.KWin /Scripting \
+            org.kde.kwin.Scripting.start >/dev/null || e2e_fail "KWin took no script $1"
+}
+
+# e2e_kwin_close TITLE: KWin closes the window titled TITLE, as its task bar's close does.
+e2e_kwin_close() {
+    e2e_kwin_script close "workspace.clientList().forEach(function (client) {
+    if (client.caption === \"$1\") client.closeWindow(); });"
+}
+
+# e2e_kwin_app_id TITLE: prints the app id KWin knows the window titled TITLE by.
+e2e_kwin_app_id() {
+    local marker="app-id-$RANDOM"
+    e2e_kwin_script app-id "workspace.clientList().forEach(function (client) {
+    if (client.caption === \"$1\") print(\"$marker \" + client.desktopFileName + \" \" + client.resourceClass); });"
+    e2e_wait_until 10 grep -q "$marker" "$e2e_work/kwin.log" || e2e_fail "KWin did not tell the app id of «$1»"
+    grep -o "$marker .*" "$e2e_work/kwin.log" | cut -d' ' -f2-
 }
 
 # e2e_kwin_screenshot NAME: saves the screen as NAME.png in the work folder and prints its path.

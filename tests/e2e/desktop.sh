@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
 # The game played natively on a desktop's own compositor, started headless, with a real pointer
 # and keyboard: the task box answered, a ring moved by a drag, the move log's new entry read, the
-# hint box over the window answered, and the exit button. The compositor places every window where
+# hint box over the window, kept there when the desktop closes the window behind it, answered, and
+# the exit button. The compositor places every window where
 # it likes and tells the test nothing of them: the test reads the game's windows and texts as a
 # screen reader does (accessible.py) and finds the game's window on the screen by its red ring.
 # Source it after lib.sh and compositors.sh, start mutter or KWin, whose input helper takes the
@@ -26,7 +27,7 @@ readonly DESKTOP_CLOCK=(416 12 137 21)
 readonly DESKTOP_BOX_SIZE=(300 120)
 readonly DESKTOP_FIRST_ENTRY="01. Жл[1] - 3"
 # Linux input codes.
-readonly DESKTOP_BUTTON_LEFT=272 DESKTOP_KEY_RETURN=28
+readonly DESKTOP_BUTTON_LEFT=272 DESKTOP_BUTTON_RIGHT=273 DESKTOP_KEY_RETURN=28 DESKTOP_KEY_LEFT_ALT=56 DESKTOP_KEY_F4=62
 
 desktop_x="" desktop_y="" # the client area's top-left corner on the screen
 desktop_shot=""            # the screenshot taken last
@@ -170,6 +171,42 @@ desktop_expect_on_screen() {
     }
 }
 
+game_ended() { ! e2e_program_running; }
+
+# desktop_close_behind_box COMPOSITOR BEFORE: the desktop is asked to close the game's window while
+# the hint box is open, as a player would: on mutter by a click on the window, which gives it the
+# keyboard, and Alt+F4; on KWin by its close, as its task bar asks. The game goes on, and the box
+# stays on the screen (against BEFORE, a screenshot without it).
+desktop_close_behind_box() {
+    if [[ $1 == kwin ]]; then
+        local title app_id
+        for title in "$E2E_GAME_TITLE" "$E2E_HINT_TITLE"; do
+            app_id=$(e2e_kwin_app_id "$title")
+            [[ $app_id == "$E2E_APP_ID $E2E_APP_ID" ]] || e2e_fail "kwin: «$title» has the app id and class $app_id"
+        done
+        echo "e2e: KWin knows the window and the hint box as $E2E_APP_ID"
+    fi
+    if [[ $1 == mutter ]]; then
+        desktop_click "${DESKTOP_BASE_3[@]}"
+        e2e_input_command "key $DESKTOP_KEY_LEFT_ALT $DESKTOP_KEY_F4"
+    else
+        e2e_kwin_close "$E2E_GAME_TITLE"
+    fi
+    ! e2e_wait_until 3 game_ended || e2e_fail "$1: closing the window behind the hint box ended the game"
+    # Mutter gives the keyboard back to a box it knows for a dialog of the window, as X11 window
+    # managers do, and then Alt+F4 closes the box alone: the game goes on, and the box is opened
+    # again for what follows.
+    if [[ $1 == mutter ]] && ! desktop_shows "$E2E_HINT_TITLE"; then
+        e2e_wait_until "$E2E_PATIENCE" desktop_shows "$E2E_GAME_TITLE" || e2e_fail "mutter: the window is gone"
+        echo "e2e: on mutter Alt+F4 after a click on the window closed the hint box alone"
+        desktop_click "${DESKTOP_HINT[@]}"
+        e2e_wait_until "$E2E_PATIENCE" desktop_shows "$E2E_HINT_TITLE" || e2e_fail "mutter: no hint box again"
+    fi
+    desktop_shows "$E2E_HINT_TITLE" || e2e_fail "$1: the hint box is gone with the close of the window"
+    desktop_expect_on_screen "$1" hint-box-kept desktop_box_over "$2"
+    echo "e2e: on $1 the game's window, closed behind the hint box, stayed, and so did the box"
+}
+
 # e2e_play_on_desktop COMPOSITOR GAME_BINARY
 e2e_play_on_desktop() {
     local compositor=$1 before width height left top
@@ -181,6 +218,7 @@ e2e_play_on_desktop() {
     # shellcheck disable=SC2059  # the ring set is a format on purpose: it carries the byte escapes
     printf "$DESKTOP_RING_SET" >"$e2e_work/pr.ini"
     e2e_program_env=($(e2e_wayland_env) QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$(e2e_full_unwind)")
+    [[ $compositor != mutter ]] || e2e_program_env+=("${E2E_GNOME_SESSION[@]}")
     e2e_start_program_as_is "$2"
 
     e2e_wait_until "$E2E_PATIENCE" desktop_shows "$E2E_TASK_TITLE" || e2e_fail "$compositor: no task box"
@@ -208,6 +246,7 @@ e2e_play_on_desktop() {
     desktop_expect_on_screen "$compositor" hint-box desktop_box_over "$before"
     read -r width height left top < <(desktop_changed_region "$before" "$desktop_shot")
     echo "e2e: with the hint box the screen changed over ${width}×$height pixels at $left,$top"
+    desktop_close_behind_box "$compositor" "$before"
     e2e_answer_until desktop desktop_shows_only "$E2E_GAME_TITLE" ||
         e2e_fail "$compositor: the hint box was not answered"
     desktop_expect_on_screen "$compositor" hint-box-answered desktop_box_gone "$before"

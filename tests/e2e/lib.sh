@@ -14,6 +14,8 @@ readonly E2E_GAME_TITLE="Торнела"
 readonly E2E_TASK_TITLE="Задание"
 readonly E2E_HINT_TITLE="Подсказка"
 readonly E2E_ERROR_TITLE="Ошибка запуска"
+# The name of the game's menu entry, which its windows carry as Wayland app id and X11 class.
+readonly E2E_APP_ID=io.github.tornela.Tornela
 # How long, in seconds, a wait for the display, the game, a window or a repaint lasts before the
 # test fails. A loaded machine may take several seconds where an idle one takes milliseconds; how
 # fast the game is belongs in the benchmarks (BENCHMARKS.md), not here.
@@ -60,7 +62,8 @@ e2e_init() {
 
 e2e_cleanup() {
     local status=$?
-    if [[ $status -ne 0 && -n "$e2e_artifacts" ]]; then
+    # E2E_KEEP_EVIDENCE=1 keeps the screenshots of a run that passed too, to be looked at.
+    if [[ ($status -ne 0 || ${E2E_KEEP_EVIDENCE:-} == 1) && -n "$e2e_artifacts" ]]; then
         e2e_keep_evidence
     fi
     local index

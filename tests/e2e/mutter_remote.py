@@ -8,7 +8,8 @@ whole test and takes commands on standard input, one a line, answering each with
 standard output, "ok" or what went wrong:
   motion X Y                        moves the pointer to a point of the screen;
   button CODE pressed|released      a Linux button code (272 is the left button);
-  key CODE                          presses and releases a Linux key code (28 is Return);
+  key CODE...                       presses Linux key codes (28 is Return) in their order and
+                                    releases them the other way round: "key 56 62" is Alt+F4;
   screenshot PATH                   saves the screen as a PNG file.
 It answers "ready" once both sessions run. Run it with Debian's python3, inside mutter's D-Bus
 session and runtime folder, where pipewire and wireplumber run too.
@@ -78,9 +79,11 @@ class RemoteDesktop:
             raise ValueError(f"unknown button state {state}")
         self.input.NotifyPointerButton(int(code), state == "pressed")
 
-    def key(self, code):
-        self.input.NotifyKeyboardKeycode(dbus.UInt32(int(code)), True)
-        self.input.NotifyKeyboardKeycode(dbus.UInt32(int(code)), False)
+    def key(self, *codes):
+        for code in codes:
+            self.input.NotifyKeyboardKeycode(dbus.UInt32(int(code)), True)
+        for code in reversed(codes):
+            self.input.NotifyKeyboardKeycode(dbus.UInt32(int(code)), False)
 
     def screenshot(self, path):
         """The next frame of the stream, while the pointer wiggles in the screen's bottom-right

@@ -163,6 +163,11 @@ expect_selected 0 "$(e2e_screenshot empty-part-clicked "$game")"
 # The clock goes on while the hint is open.
 e2e_click "$game" 623 217
 hint=$(e2e_wait_window "$E2E_HINT_TITLE")
+# Each window carries the menu entry's name as its class, by which desktops find its entry.
+for window in "$game" "$hint"; do
+    [[ $(xprop -id "$window" WM_CLASS) == "WM_CLASS(STRING) = \"tornela\", \"$E2E_APP_ID\"" ]] ||
+        e2e_fail "the window $window has $(xprop -id "$window" WM_CLASS)"
+done
 before=$(clock_pixels "$(e2e_screenshot hint-open "$game")")
 clock_moved() { [[ $(clock_pixels "$1") != "$before" ]] || e2e_fail "the clock stood still while the hint was open"; }
 clock_moved "$(e2e_screenshot_when hint-later "$game" clock_moved)"

@@ -7,7 +7,8 @@
 # - the player's QT_QPA_PLATFORM="wayland;xcb": past a silent compositor or a stale WAYLAND_DISPLAY
 #   to X11, and on an X11 desktop with no Wayland at all straight to X11 without a word;
 # - sway stopped and woken again a moment later still gets the game natively;
-# - no display at all: status 1, the message, no core dump;
+# - no display at all, or a QT_QPA_PLATFORM naming X11 without it or a platform Qt has not: status
+#   1, the message, no core dump;
 # - standard error closed, with and without XDG_RUNTIME_DIR, with and without pr.ini: the task box
 #   or the error box as usual.
 # Every wait is generous; how long each case took is printed, not judged.
@@ -95,6 +96,11 @@ refused no-display "DISPLAY" -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM
 ls "$e2e_work"/core* >/dev/null 2>&1 && e2e_fail "no-display: a core file was left"
 
 fake_compositor silent
+# The player's QT_QPA_PLATFORM naming nothing that can start: X11 where only a Wayland socket is,
+# and a name Qt has no platform for, where Qt itself aborts.
+refused x11-chosen-with-only-wayland "Для xcb нет дисплея X11" -u DISPLAY QT_QPA_PLATFORM=xcb "WAYLAND_DISPLAY=$e2e_work/silent"
+refused unknown-platform "Таких платформ в Qt нет: wayflan." QT_QPA_PLATFORM=wayflan
+ls "$e2e_work"/core* >/dev/null 2>&1 && e2e_fail "a platform the player chose: a core file was left"
 through_x11 silent-socket "$e2e_work/silent не отвечает" -u QT_QPA_PLATFORM "WAYLAND_DISPLAY=$e2e_work/silent"
 through_x11 silent-socket-wayland-then-x11 "$e2e_work/silent не отвечает" "QT_QPA_PLATFORM=wayland;xcb" "WAYLAND_DISPLAY=$e2e_work/silent"
 refused silent-socket-without-x11 "$e2e_work/silent" -u DISPLAY -u QT_QPA_PLATFORM "WAYLAND_DISPLAY=$e2e_work/silent"

@@ -6,7 +6,8 @@
 # - weston does not, so the game draws a title bar of its own, again without the EGL stack.
 # On each the game shows its task box and then its window at its size with the rings in their
 # colours, writes nothing on stderr, ends with status 0 from its title bar's close box, and
-# refuses a missing pr.ini with its error box and a failing status. On sway the player's own
+# refuses a missing pr.ini with its error box and a failing status. On sway a kill of the window
+# while the hint box is open leaves the game running with the box in front. On sway the player's own
 # choice of Qt's title bar is kept, and a resize from outside leaves the game at its size. On
 # weston the player's choice of Qt's title bar is kept too; its maximise box leaves the game's
 # window and its task box running at their size, after weston has maximised them for a moment,
@@ -64,6 +65,7 @@ expect_refusal_on() {
 }
 
 sway_shows() { e2e_sway_window "$1" >/dev/null; }
+sway_hides() { ! sway_shows "$1"; }
 sway_screenshot() { e2e_sway_screenshot "$1"; }
 sway_answer() { e2e_sway_press_key Return; }
 
@@ -100,10 +102,24 @@ swaymsg "[title=\"^$E2E_GAME_TITLE\$\"] resize set 900 600" >/dev/null
 sleep 0.5
 read -r _ _ width height _ < <(sway_client_area "$E2E_GAME_TITLE")
 [[ "$width $height" == "$CLIENT_SIZE" ]] || e2e_fail "sway: after a resize the client area is $width×$height"
+# With the hint box open (its button is the second stop of Tab), sway's kill of the window leaves
+# the game running with the box in front; once the box is answered it ends the game.
+for key in Tab Tab space; do e2e_sway_press_key "$key"; done
+e2e_wait_until 20 sway_shows "$E2E_HINT_TITLE" || e2e_fail "sway: no hint box"
+for title in "$E2E_GAME_TITLE" "$E2E_HINT_TITLE"; do
+    app_id=$(e2e_sway_window "$title" | jq -r .app_id)
+    [[ $app_id == "$E2E_APP_ID" ]] || e2e_fail "sway: «$title» has the app id $app_id"
+done
+swaymsg "[title=\"^$E2E_GAME_TITLE\$\"] kill" >/dev/null
+! e2e_wait_until 3 game_ended || e2e_fail "sway: a kill of the window behind the hint box ended the game"
+[[ $(e2e_sway_window "$E2E_HINT_TITLE" | jq -r .focused) == true ]] ||
+    e2e_fail "sway: after the kill the hint box is not in front: $(e2e_sway_window "$E2E_HINT_TITLE" || echo gone)"
+sway_screenshot sway-hint-box-after-kill >/dev/null
+e2e_answer_until sway sway_hides "$E2E_HINT_TITLE" || e2e_fail "sway: the hint box was not answered"
 swaymsg "[title=\"^$E2E_GAME_TITLE\$\"] kill" >/dev/null
 e2e_expect_status sway 0
 e2e_expect_quiet sway
-echo "e2e: sway draws the title bar, the game runs at its size without the EGL stack"
+echo "e2e: sway draws the title bar, the game runs at its size without the EGL stack, and survives a kill behind its box"
 
 # The player's choice wins: asked for Qt's title bar, the game gets it, inside sway's frame.
 sway_game sway-player-choice QT_WAYLAND_DISABLE_WINDOWDECORATION=0

@@ -57,7 +57,8 @@ struct PlanCase {
     std::string name;
     std::vector<Setting> settings;
     WaylandPlan plan;
-    bool noDisplay = false;
+    // What the player is told where nothing can start; empty where something may.
+    std::vector<std::string> refusal{};
 };
 
 void PrintTo(const PlanCase& planCase, std::ostream* out) { *out << planCase.name; }
@@ -68,18 +69,25 @@ TEST_P(DisplayRulesTest, ThePlayersChoiceWins) {
     EnvironmentScope environment;
     SetOnly(environment, GetParam().settings);
     EXPECT_EQ(PlanWaylandStart(), GetParam().plan);
-    EXPECT_EQ(NoDisplayAtAll(), GetParam().noDisplay);
+    const std::string refusal = NothingToStartOn();
+    EXPECT_EQ(refusal.empty(), GetParam().refusal.empty()) << refusal;
+    for (const std::string& words : GetParam().refusal) {
+        EXPECT_NE(refusal.find(words), std::string::npos) << refusal;
+    }
 }
 
 const Setting kRuntime{"XDG_RUNTIME_DIR", "/run/user/1000"};
 const Setting kWayland{"WAYLAND_DISPLAY", "wayland-1"};
 const Setting kX11{"DISPLAY", ":0"};
+const std::string kNoDisplay = "(переменная DISPLAY)";
+const std::string kNoX11 = "Для xcb нет дисплея X11";
+const std::string kNoWayland = "Для wayland нет дисплея Wayland";
 
 INSTANTIATE_TEST_SUITE_P(
     Environments, DisplayRulesTest,
     ::testing::Values(
-        PlanCase{"NothingAtAll", {}, {.mayLeaveTitleBars = true}, true},
-        PlanCase{"RuntimeFolderOnly", {kRuntime}, {.mayLeaveTitleBars = true}, true},
+        PlanCase{"NothingAtAll", {}, {.mayLeaveTitleBars = true}, {kNoDisplay}},
+        PlanCase{"RuntimeFolderOnly", {kRuntime}, {.mayLeaveTitleBars = true}, {kNoDisplay}},
         PlanCase{"X11Only", {kX11, kRuntime}, {.mayLeaveTitleBars = true, .mayFallBackToX11 = true}},
         PlanCase{"WaylandDesktop", {kWayland, kRuntime}, {.askCompositor = true, .mayLeaveTitleBars = true}},
         PlanCase{"WaylandDesktopWithXWayland",
@@ -135,11 +143,35 @@ INSTANTIATE_TEST_SUITE_P(
         PlanCase{"PlayerListedDisplaysWhereThereIsNone",
                  {{"QT_QPA_PLATFORM", "wayland;xcb"}},
                  {.mayLeaveTitleBars = true},
-                 true},
+                 {"«wayland;xcb»", kNoX11, kNoWayland}},
         PlanCase{"PlayerChoseX11WithoutX11",
                  {kRuntime, {"QT_QPA_PLATFORM", "xcb"}},
                  {.mayLeaveTitleBars = true},
-                 true},
+                 {kNoX11}},
+        // A Wayland desktop without X11: the name of the Wayland display does not serve X11.
+        PlanCase{"PlayerChoseX11OnWaylandWithoutX11",
+                 {kWayland, kRuntime, {"QT_QPA_PLATFORM", "xcb"}},
+                 {.mayLeaveTitleBars = true},
+                 {kNoX11}},
+        // A name Qt has no platform for is passed over by Qt, and where nothing is left it aborts.
+        PlanCase{"PlayerNamedAnUnknownPlatform",
+                 {kWayland, kRuntime, kX11, {"QT_QPA_PLATFORM", "Wayflan"}},
+                 {.mayLeaveTitleBars = true},
+                 {"нет: wayflan.", "xcb", "wayland"}},
+        PlanCase{"PlayerNamedAnUnknownWaylandPlatform",
+                 {kWayland, kRuntime, {"QT_QPA_PLATFORM", "wayland-flan"}},
+                 {.mayLeaveTitleBars = true},
+                 {"нет: wayland-flan."}},
+        PlanCase{"PlayerListedUnknownPlatformsAndX11WithoutX11",
+                 {kWayland, kRuntime, {"QT_QPA_PLATFORM", "wayflan;xcb;xbc:x"}},
+                 {.mayLeaveTitleBars = true},
+                 {"нет: wayflan, xbc.", kNoX11}},
+        PlanCase{"PlayerListedAnUnknownPlatformBeforeX11",
+                 {kX11, kRuntime, {"QT_QPA_PLATFORM", "wayflan;xcb"}},
+                 {.mayLeaveTitleBars = true}},
+        PlanCase{"PlayerListedAnUnknownPlatformBeforeWayland",
+                 {kWayland, kRuntime, kX11, {"QT_QPA_PLATFORM", "wayflan:x;wayland;xcb"}},
+                 {.askCompositor = true, .mayLeaveTitleBars = true, .mayFallBackToX11 = true}},
         PlanCase{"PlayerChoseAPlatformWithoutADisplay",
                  {{"QT_QPA_PLATFORM", "offscreen"}},
                  {.mayLeaveTitleBars = true}},

@@ -7,8 +7,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "InstalledPlatforms.h"
 #include "Messages.h"
 #include "WaylandCompositor.h"
 
@@ -26,12 +28,20 @@ std::string_view Variable(const char* name) {
 
 bool IsSet(const char* name) { return std::getenv(name) != nullptr; }
 
-enum class PlatformKind { Wayland, X11, Other };
+// Unknown: no installed platform of Qt's has the name.
+enum class PlatformKind { Wayland, X11, Other, Unknown };
 
 struct ListedPlatform {
     std::string_view entry;
+    std::string name;
     PlatformKind kind;
 };
+
+// The plugins do not change while the game starts, and each look costs a read of every one.
+const std::vector<std::string>& KnownPlatforms() {
+    static const std::vector<std::string> known = InstalledPlatforms();
+    return known;
+}
 
 // QT_QPA_PLATFORM as Qt reads it: platforms separated by semicolons, tried in that order until one
 // starts, each a name (any case) perhaps followed by arguments after a colon. Qt's Wayland
@@ -47,10 +57,11 @@ std::vector<ListedPlatform> ListedPlatforms() {
         }
         std::string name(entry.substr(0, entry.find(':')));
         std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
-        const PlatformKind kind = name.starts_with("wayland") ? PlatformKind::Wayland
-                                  : name == "xcb"             ? PlatformKind::X11
-                                                              : PlatformKind::Other;
-        platforms.push_back({entry, kind});
+        const PlatformKind kind = !std::ranges::binary_search(KnownPlatforms(), name) ? PlatformKind::Unknown
+                                  : name.starts_with("wayland")                       ? PlatformKind::Wayland
+                                  : name == "xcb"                                     ? PlatformKind::X11
+                                                                                      : PlatformKind::Other;
+        platforms.push_back({entry, std::move(name), kind});
     }
     return platforms;
 }
@@ -70,6 +81,24 @@ bool WaylandDisplayNamed() {
 
 // Without XDG_RUNTIME_DIR the client library finds no socket and only complains on stderr.
 bool CanAskCompositor() { return !IsSet("WAYLAND_SOCKET") && IsSet("XDG_RUNTIME_DIR"); }
+
+// A listed Wayland platform may still find the default socket, wayland-0, in the runtime folder.
+bool MayFindWayland() { return WaylandDisplayNamed() || IsSet("WAYLAND_SOCKET") || IsSet("XDG_RUNTIME_DIR"); }
+
+// Whether Qt may start the platform: Wayland is then asked about by the game itself.
+bool MayStart(const ListedPlatform& platform) {
+    switch (platform.kind) {
+        case PlatformKind::Wayland:
+            return MayFindWayland();
+        case PlatformKind::X11:
+            return HasX11Display();
+        case PlatformKind::Other:
+            return true;
+        case PlatformKind::Unknown:
+            break;
+    }
+    return false;
+}
 
 // Each of these decides, in Qt, whether and how Qt draws title bars.
 bool PlayerChoseTitleBars() {
@@ -111,14 +140,35 @@ WaylandPlan PlanWaylandStart() {
     return plan;
 }
 
-bool NoDisplayAtAll() {
+std::string NothingToStartOn() {
     const std::vector<ListedPlatform> listed = ListedPlatforms();
-    const auto listedAny = [&listed](PlatformKind kind) {
-        return std::ranges::find(listed, kind, &ListedPlatform::kind) != listed.end();
-    };
-    // A listed Wayland platform may still find the default socket, wayland-0, in the runtime folder.
-    return !HasX11Display() && !WaylandDisplayNamed() && !IsSet("WAYLAND_SOCKET") &&
-           !listedAny(PlatformKind::Other) && !(listedAny(PlatformKind::Wayland) && IsSet("XDG_RUNTIME_DIR"));
+    if (listed.empty()) {
+        const bool noDisplay = !HasX11Display() && !WaylandDisplayNamed() && !IsSet("WAYLAND_SOCKET");
+        return noDisplay ? message::NoDisplayText() : "";
+    }
+    if (std::ranges::any_of(listed, MayStart)) {
+        return "";
+    }
+    message::UnstartablePlatforms why;
+    for (const ListedPlatform& platform : listed) {
+        switch (platform.kind) {
+            case PlatformKind::X11:
+                why.x11WithoutDisplay = true;
+                break;
+            case PlatformKind::Wayland:
+                why.waylandWithoutDisplay = true;
+                break;
+            case PlatformKind::Unknown:
+                why.unknown.push_back(platform.name);
+                break;
+            case PlatformKind::Other:
+                break;
+        }
+    }
+    if (!why.unknown.empty()) {
+        why.installed = KnownPlatforms();
+    }
+    return message::UnstartablePlatformsText(Variable("QT_QPA_PLATFORM"), why);
 }
 
 std::string WaylandSocket() {
@@ -129,8 +179,8 @@ std::string WaylandSocket() {
 }
 
 DisplayChoice ChooseDisplay() {
-    if (NoDisplayAtAll()) {
-        return {.goOn = false, .message = message::NoDisplayText()};
+    if (std::string nothing = NothingToStartOn(); !nothing.empty()) {
+        return {.goOn = false, .message = std::move(nothing)};
     }
     const WaylandPlan plan = PlanWaylandStart();
     if (!plan.askCompositor) {

@@ -2,13 +2,15 @@
 #pragma once
 
 // Toolkit workaround: choosing how to reach the display before Qt starts.
-// Cause: started where there is no display at all, Qt aborts with a core dump and tells the player
-//   that reinstalling may help; started on a Wayland desktop whose compositor does not answer, it
-//   waits for ever (see WaylandCompositor.h), also where the player's QT_QPA_PLATFORM lists X11
-//   after Wayland for just that case.
+// Cause: started where there is no display at all, or where the player's QT_QPA_PLATFORM names
+//   only platforms that cannot start (X11 without its display, a name Qt has no platform for), Qt
+//   aborts with a core dump and tells the player that reinstalling may help; started on a Wayland desktop
+//   whose compositor does not answer, it waits for ever (see WaylandCompositor.h), also where the player's
+//   QT_QPA_PLATFORM lists X11 after Wayland for just that case.
 // Seen in: Qt 6.4.2, Debian 12.
 // Shown by: tests/platform/DisplayChoiceTest.cpp (the rules) and tests/e2e/stuck-compositor.sh
-//   (no display, a silent compositor with and without an X11 display, the player's list).
+//   (no display, a silent compositor with and without an X11 display, the player's list, X11 or
+//   an unknown platform chosen where it cannot start).
 // Deleting it: when Qt ends with a message of its own and status 1 where it has no display, and
 //   falls back to X11 from a silent compositor, that end-to-end test passes without this; then
 //   main.cpp calls nothing of it.
@@ -36,9 +38,10 @@ struct WaylandPlan {
 
 [[nodiscard]] WaylandPlan PlanWaylandStart();
 
-/// Neither an X11 nor a Wayland display is named, and the player listed no platform of Qt's but
-/// X11 and Wayland, or none.
-[[nodiscard]] bool NoDisplayAtAll();
+/// Why Qt would start none of the platforms it is to try, as the player is told it: no display
+/// named where the player listed no platform, or, of the player's list, names Qt has no platform
+/// for and displays that are not named. Empty where one may start.
+[[nodiscard]] std::string NothingToStartOn();
 
 /// The socket a Wayland client connects to: WAYLAND_DISPLAY (wayland-0 when unset) in
 /// XDG_RUNTIME_DIR, or WAYLAND_DISPLAY itself when it is a full path.

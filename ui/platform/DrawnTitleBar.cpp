@@ -7,6 +7,9 @@
 #include <QWindow>
 
 #include "EveryWindow.h"
+#ifdef TORNELA_WAYLAND
+#include "WindowMenu.h"
+#endif
 
 namespace tornela {
 
@@ -101,6 +104,12 @@ void DrawnTitleBar::paintEvent(QPaintEvent* /*event*/) {
 }
 
 void DrawnTitleBar::mousePressEvent(QMouseEvent* event) {
+#ifdef TORNELA_WAYLAND
+    if (event->button() == Qt::RightButton) {
+        OpenWindowMenu(window_, mapTo(&window_, event->position().toPoint()));
+        return;
+    }
+#endif
     if (event->button() != Qt::LeftButton) {
         return;
     }

@@ -21,7 +21,8 @@
 namespace tornela {
 
 /// A title bar drawn in the top margin of a window: the window's title in the middle, a close box
-/// at the right, and a drag anywhere else moves the window, as the compositor's own bar would.
+/// at the right, a drag anywhere else moves the window and a right click opens the compositor's
+/// window menu, as the compositor's own bar would.
 /// It is a child of the window and owned by it; the window's contents margin at the top grows by
 /// the bar's height, so the window's layout, or its own placing by contentsRect(), keeps clear of
 /// it.

@@ -9,11 +9,12 @@
 // wl_display_read_events for that read to end, and the stop waits for it.
 // Seen in: Qt 6.4.2 as Debian 12 ships it (qt6-wayland, QWaylandDisplay's EventThread); the code
 // is unchanged in qtwayland's dev branch of October 2024.
-// Shown by: e2e_wayland run again and again beside two busy loops: 3 runs of 30 hung, on sway and
-// weston, after a close box, a compositor's close and the error box alike.
+// Shown by: e2e_teardown (tests/e2e/teardown.sh), which starts and closes the game again and again
+// on sway and weston beside busy loops; the hang came after a close box, a compositor's close and
+// the error box alike.
 // To delete: when QWaylandDisplay's event thread cancels a prepared read it quits with, take out
-// the calls of EndBeforeWaylandTeardown in app/main.cpp and these two files, and run e2e_wayland
-// beside two busy loops some thirty times.
+// the calls of EndBeforeWaylandTeardown in app/main.cpp and these two files, and run e2e_teardown
+// several times.
 
 namespace tornela {
 
