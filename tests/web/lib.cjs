@@ -9,6 +9,7 @@ const {execFileSync, spawn} = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
+const util = require('node:util');
 const puppeteer = require('puppeteer-core');
 
 /// How long, in milliseconds, a wait for the page lasts before the test fails: a loaded machine
@@ -104,12 +105,22 @@ async function openPage(browser, viewport = {width: 800, height: 520, deviceScal
     const page = await context.newPage();
     page.setDefaultTimeout(kPatience);
     await page.setViewport(viewport);
+    // Errors thrown in the page and errors it writes to its console fail the check they came in,
+    // unless that check expected them.
     const problems = [];
-    page.on('pageerror', (error) => problems.push(error.message));
+    page.on('pageerror', (error) => problems.push(`thrown: ${error.message}`));
     page.problems = problems;
     const said = [];
-    page.on('console', (message) => said.push(`${message.type()}: ${message.text()}`));
+    page.on('console', (message) => {
+        said.push(`${message.type()}: ${message.text()}`);
+        if (message.type() === 'error') {
+            problems.push(`console: ${message.text()}`);
+        }
+    });
     page.said = said;
+    /// Takes the problems a check expects (matching `pattern`) out of those that fail it.
+    page.expectProblems = (pattern) =>
+        problems.splice(0, problems.length, ...problems.filter((problem) => !pattern.test(problem)));
     page.closeContext = () => context.close();
     return page;
 }
@@ -178,14 +189,20 @@ function pixelRow(shot, x, y, count) {
 /// and what the page said on its console.
 async function run(page, folder, checks) {
     let status = 0;
+    let current = 'starting';
     try {
         for (const [name, check] of checks) {
+            current = name;
             const started = Date.now();
             await check();
-            assert.deepEqual(page.problems, [], `errors in the page after: ${name}`);
+            assert.deepEqual(page.problems, [], 'no errors in the page');
             console.log(`ok - ${name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
         }
     } catch (error) {
+        console.error(`not ok - ${current}\n${error.message}`);
+        if (error instanceof assert.AssertionError) {
+            console.error(`expected: ${util.inspect(error.expected)}\nsaw: ${util.inspect(error.actual)}`);
+        }
         console.error(`e2e FAILED: ${error.stack || error}`);
         console.error(`--- the page's console ---\n${page.said.join('\n')}`);
         await screenshot(page, folder, 'at-failure').catch(() => {});
