@@ -136,6 +136,10 @@ INSTANTIATE_TEST_SUITE_P(
             "ServerError",
             [](PageGame& game) { game.RingSetNotFetched(kServerFile, 500, "Internal Server Error"); },
             "сервер ответил ошибкой 500 (Internal Server Error)."},
+        StartFailure{"NoAnswer", [](PageGame& game) { game.RingSetTooSlow(kServerFile, false, 10); },
+                     "сервер не ответил за 10 секунд."},
+        StartFailure{"Stalled", [](PageGame& game) { game.RingSetTooSlow(kServerFile, true, 10); },
+                     "сервер начал отдавать файл, но не отдал его целиком за 10 секунд."},
         StartFailure{"TooLong", [](PageGame& game) { game.RingSetRead(Bytes(TooLong()), kServerFile); },
                      "файл не кончается или слишком длинный"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -179,6 +183,46 @@ TEST_F(PageGameTest, PickedRingSetStartsAFreshWindowUnderItsTaskBox) {
     EXPECT_EQ(Page().ringSetsAsked, 1);
     CloseBox();
     EXPECT_TRUE(Page().windowShown);
+}
+
+TEST_F(PageGameTest, ServerAnswerAfterAPickedFileIsNotHeard) {
+    game_.Open();
+    ASSERT_TRUE(game_.RingSetPicked(Bytes("Ор\n"), "own.ini"));
+    CloseBox();
+    game_.Window()->Presenter().Press(element::BaseArea(0));
+    game_.Window()->Presenter().Release(element::BaseArea(1));
+    const PageWindow* picked = game_.Window();
+
+    game_.RingSetRead(Bytes(kTwoRings), kServerFile);
+    game_.RingSetNotFetched(kServerFile, 500, "Internal Server Error");
+    game_.RingSetTooSlow(kServerFile, true, 10);
+    EXPECT_TRUE(Page().boxes.empty());
+    EXPECT_EQ(game_.Window(), picked);
+    EXPECT_EQ(Page().windowsOpened, 2);
+    EXPECT_TRUE(Page().windowShown);
+    EXPECT_TRUE(Page().timerRunning);
+    EXPECT_FALSE(Page().endShown);
+    EXPECT_EQ(game_.Window()->Presenter().CurrentGame().Log().size(), 1U);
+}
+
+TEST_F(PageGameTest, SecondServerAnswerDoesNotEndTheRunningGame) {
+    StartFromServer();
+    CloseBox();
+    game_.RingSetNotFetched(kServerFile, 0, "");
+    game_.RingSetRead(Bytes("Ор\n"), kServerFile);
+    EXPECT_TRUE(Page().boxes.empty());
+    EXPECT_TRUE(Page().windowShown);
+    EXPECT_EQ(Page().windowsOpened, 1);
+}
+
+TEST_F(PageGameTest, RefusedPickWhileLoadingLeavesTheServerAnswerWanted) {
+    game_.Open();
+    EXPECT_FALSE(game_.RingSetPicked(Bytes(TooLong()), "bad.ini"));
+    CloseBox();
+    game_.RingSetRead(Bytes(kTwoRings), kServerFile);
+    ASSERT_EQ(Page().boxes.size(), 1U);
+    EXPECT_EQ(Page().boxes[0].caption, caption::kTaskBox);
+    EXPECT_EQ(Page().windowsOpened, 1);
 }
 
 TEST_F(PageGameTest, ExitStopsTheClockAndShowsTheEndPage) {

@@ -84,6 +84,43 @@ async function serve(site, change = () => {}) {
     });
 }
 
+const kTypes = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.css': 'text/css',
+    '.svg': 'image/svg+xml'};
+
+/// Serves the page's folder on 127.0.0.1 as a server that misbehaves on purpose: a request for a
+/// file named in `answers` (by its name in the folder) is answered by that function, called with
+/// the request, the response and a function that sends the file as the server would; every other
+/// file is sent as it is. Resolves to the page's address.
+async function serveMisbehaving(site, answers) {
+    const http = require('node:http');
+    const send = (response, name) => {
+        const file = path.join(site, name);
+        if (!fs.existsSync(file)) {
+            response.writeHead(404, 'Not Found').end();
+            return;
+        }
+        response.writeHead(200, {'Content-Type': kTypes[path.extname(name)] || 'application/octet-stream'});
+        response.end(fs.readFileSync(file));
+    };
+    const server = http.createServer((request, response) => {
+        const name = decodeURIComponent(new URL(request.url, 'http://127.0.0.1/').pathname.slice(1)) || 'index.html';
+        (answers[name] || ((_, answer) => send(answer, name)))(request, response, () => send(response, name));
+    });
+    cleanUps.push(async () => {
+        server.closeAllConnections();
+        server.close();
+    });
+    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+    return `http://127.0.0.1:${server.address().port}/`;
+}
+
+/// A promise with its resolve function, for an answer held back until a test lets it go.
+function held() {
+    let release;
+    const promise = new Promise((resolve) => (release = resolve));
+    return {promise, release};
+}
+
 /// Starts the browser headless with a fresh profile.
 async function launch(name) {
     const kind = kBrowsers[name];
@@ -214,4 +251,5 @@ async function run(page, folder, checks) {
     process.exit(status);
 }
 
-module.exports = {boxOf, cleanUp, drag, launch, messageBox, noMessageBox, openPage, pixel, pixelRow, run, screenshot, serve, waitUntil};
+module.exports = {boxOf, cleanUp, drag, held, launch, messageBox, noMessageBox, openPage, pixel, pixelRow, run, screenshot, serve,
+    serveMisbehaving, waitUntil};

@@ -62,24 +62,77 @@ function game(acceptsPicks = true) {
                 return acceptsPicks;
             },
             _tornela_picked_file_not_read: (name, error) => calls.push(['not read', text(name), text(error)]),
+            _tornela_ring_set_too_slow: (address, answered, seconds) =>
+                calls.push(['too slow', text(address), answered, seconds]),
         },
     };
 }
 
-/// A server whose pr.ini answers with kServerBytes.
-function server() {
+const kAbort = () => new DOMException('The request was aborted', 'AbortError');
+
+/// pr.ini answered at once with kServerBytes.
+function answerAtOnce() {
+    return Promise.resolve(new Response(new Uint8Array(kServerBytes), {status: 200}));
+}
+
+/// pr.ini answered with `answer` (a Response or an error) once `released` resolves, or never.
+function answerLater(released, answer) {
+    return (signal) => new Promise((resolve, reject) => {
+        signal.addEventListener('abort', () => reject(kAbort()));
+        released.then(() => (answer instanceof Error ? reject(answer) : resolve(answer)));
+    });
+}
+
+/// pr.ini's headers at once, then two bytes and nothing more, as a fetch's body that its abort
+/// ends.
+function stallAfterHeaders(signal) {
+    const body = new ReadableStream({
+        start(stream) {
+            stream.enqueue(new Uint8Array([0xca, 0xf0]));
+            signal.addEventListener('abort', () => stream.error(kAbort()));
+        },
+    });
+    return Promise.resolve(new Response(body, {status: 200}));
+}
+
+/// A server that answers pr.ini as `answer` does, given the request's abort signal.
+function server(answer) {
     const asked = [];
+    const signals = [];
     return {
         asked,
+        signals,
         fetch: (address, options) => {
             asked.push(address);
-            return Promise.resolve(new Response(new Uint8Array(kServerBytes), {status: 200}));
+            signals.push(options.signal);
+            return answer(options.signal);
         },
     };
 }
 
-/// The page's ring-set notice and buttons, and its scripts loaded with the browser's `localStorage`.
-function page({localStorage = storage(), acceptsPicks = true} = {}) {
+/// Timers that go off only when a test says so.
+function timers() {
+    const set = new Map();
+    let made = 0;
+    return {
+        setTimeout: (callback, milliseconds) => {
+            set.set(++made, {callback, milliseconds});
+            return made;
+        },
+        clearTimeout: (timer) => set.delete(timer),
+        /// Fires every timer set, and returns their delays.
+        fireAll() {
+            const fired = [...set.values()];
+            set.clear();
+            fired.forEach((timer) => timer.callback());
+            return fired.map((timer) => timer.milliseconds);
+        },
+    };
+}
+
+/// The page's ring-set notice and buttons, and its scripts loaded with the browser's `localStorage`
+/// and a server that answers pr.ini as `answer` does.
+function page({localStorage = storage(), acceptsPicks = true, answer = answerAtOnce, clock = timers()} = {}) {
     const document = new FakeDocument();
     document.build([
         ['span', 'ringSetServer'], ['span', 'ringSetOwn', {hidden: true}], ['span', 'ringSetNotKept', {hidden: true}],
@@ -91,10 +144,12 @@ function page({localStorage = storage(), acceptsPicks = true} = {}) {
         document.getElementById(notice).append(name);
     }
     const theGame = game(acceptsPicks);
-    const theServer = server();
+    const theServer = server(answer);
     const context = loadScripts(document, ['text.js', 'messageBox.js', 'ringSets.js'],
-        {...theGame.globals, localStorage, fetch: theServer.fetch});
-    return {document, context, calls: theGame.calls, asked: theServer.asked, localStorage};
+        {...theGame.globals, localStorage, fetch: theServer.fetch, setTimeout: clock.setTimeout,
+            clearTimeout: clock.clearTimeout});
+    return {document, context, calls: theGame.calls, asked: theServer.asked, signals: theServer.signals, localStorage,
+        clock};
 }
 
 /// Which notice under the window shows, and the file's name in it.
@@ -183,3 +238,69 @@ for (const [what, localStorage] of kUnreadable) {
         assert.deepEqual(notice(document), {shown: 'ringSetServer', name: null, forget: false});
     });
 }
+
+const kServerAddress = 'http://127.0.0.1:8000/pr.ini';
+
+for (const [what, late] of [['file', new Response(new Uint8Array(kServerBytes))],
+    ['error', new Response(null, {status: 500})], ['lost connection', new TypeError('Failed to fetch')]]) {
+    test(`a file picked while pr.ini is on its way wins over the server's late ${what}`, async () => {
+        let release;
+        const released = new Promise((resolve) => (release = resolve));
+        const {document, context, calls, signals} = page({answer: answerLater(released, late)});
+        context.TornelaRingSets.load();
+        await pick(document, 'own.ini', [1, 2]);
+        assert.equal(signals[0].aborted, true, 'the request for the server\'s file is dropped');
+        release();
+        await settle();
+        assert.deepEqual(calls, [['picked', 'own.ini', [1, 2]]]);
+        assert.deepEqual(notice(document), {shown: 'ringSetOwn', name: 'own.ini', forget: true});
+    });
+}
+
+test('a file picked before the game\'s code is there is what the game starts with', async () => {
+    const {document, context, calls} = page();
+    await pick(document, 'early.ini', [7]);
+    assert.deepEqual(calls, [], 'nothing is handed to code that is not there');
+    context.TornelaRingSets.load();
+    await settle();
+    assert.deepEqual(calls, [['picked', 'early.ini', [7]]]);
+    assert.deepEqual(notice(document), {shown: 'ringSetOwn', name: 'early.ini', forget: true});
+});
+
+test('a file picked early that the game refuses leaves the server\'s file to start with', async () => {
+    const {document, context, calls} = page({acceptsPicks: false});
+    await pick(document, 'bad.ini', [7]);
+    context.TornelaRingSets.load();
+    await settle();
+    assert.deepEqual(calls, [['picked', 'bad.ini', [7]], ['read', kServerAddress, kServerBytes]]);
+});
+
+for (const [what, answer, answered] of [['never answers', answerLater(new Promise(() => {})), false],
+    ['stalls after its headers', stallAfterHeaders, true]]) {
+    test(`a server that ${what} is named once the page's patience is out`, async () => {
+        const {context, calls, clock} = page({answer});
+        context.TornelaRingSets.load();
+        await settle();
+        assert.deepEqual(calls, []);
+        assert.deepEqual(clock.fireAll(), [10000]);
+        await settle();
+        assert.deepEqual(calls, [['too slow', kServerAddress, answered, 10]]);
+    });
+}
+
+test('a file forgotten in another tab is said to be no longer kept in this one', async () => {
+    const localStorage = storage();
+    const picker = page({localStorage});
+    picker.context.TornelaRingSets.load();
+    await settle();
+    await pick(picker.document, 'own.ini', [3]);
+    const other = page({localStorage});
+    other.context.TornelaRingSets.load();
+    await settle();
+    assert.deepEqual(notice(other.document), {shown: 'ringSetOwn', name: 'own.ini', forget: true});
+
+    picker.document.getElementById('forgetRingSet').click();
+    other.context.window.dispatchEvent(new FakeEvent('storage', {key: kRemembered}));
+    assert.deepEqual(notice(other.document), {shown: 'ringSetNotKept', name: 'own.ini', forget: false});
+    assert.deepEqual(notice(picker.document), {shown: 'ringSetNotKept', name: 'own.ini', forget: false});
+});
