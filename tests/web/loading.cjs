@@ -177,6 +177,19 @@ async function main() {
             await other.close();
         }],
         ...kFailures.map(failureCheck),
+        // Last: the page keeps the change for every page it opens from now on.
+        ['a browser without WebAssembly exceptions is told it is too old', async () => {
+            await page.evaluateOnNewDocument(() => {
+                WebAssembly.validate = () => false;
+            });
+            await open(page, await lib.serveMisbehaving(site, {}));
+            await lib.waitUntil(page, 'the notice', () => !document.getElementById('notLoaded').hidden);
+            assert.deepEqual(await page.$$eval('main > p', (notices) => notices.filter((notice) => !notice.hidden)
+                .map((notice) => notice.id)), ['notLoaded']);
+            await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 1000)));
+            assert.equal(await page.$('dialog, #frmTornela'), null, 'no game is tried');
+            await lib.screenshot(page, shots, 'failure-browser-too-old');
+        }],
     ];
     await lib.run(page, shots, checks.map(([name, check]) => [name, () => check(page)]));
 }

@@ -69,7 +69,9 @@
     if (location.protocol === 'file:') {
         notice('notServed').hidden = false;
     } else if (!runsTheCode()) {
+        // The code is not even fetched: it could only fail.
         notice('notLoaded').hidden = false;
+        Module.instantiateWasm = () => ({});
     } else {
         Module.instantiateWasm = (imports, receive) => {
             load(imports).then((compiled) => {
