@@ -36,7 +36,9 @@ struct FakePage {
     std::vector<PageBox> boxes;
     bool endShown = false;
     int ringSetsAsked = 0;
-    /// Every call in order, by the name of its function less tornela_page_.
+    /// The calls that open, show or take away the window, start or stop its timer, open a box,
+    /// show the end or ask for a ring set, and the calls that make elements, in order, each by the
+    /// name of its function less tornela_page_.
     std::vector<std::string> calls;
 };
 
