@@ -12,17 +12,25 @@ namespace tornela {
 
 void PageGame::Open() {
     NewWindow();
+    awaitingRingSet_ = true;
     tornela_page_load_ring_set();
 }
 
 void PageGame::NewWindow() {
     // The old window goes first: the page holds one window at a time.
     window_.reset();
+    awaitingRingSet_ = false;
     window_ = std::make_unique<PageWindow>();
 }
 
+bool PageGame::TakeAnswer() {
+    const bool wanted = awaitingRingSet_ && window_;
+    awaitingRingSet_ = false;
+    return wanted;
+}
+
 void PageGame::RingSetRead(std::span<const std::byte> bytes, std::string_view source) {
-    if (!window_) {
+    if (!TakeAnswer()) {
         return;
     }
     auto read = ReadRingSetBytes(bytes);
@@ -34,8 +42,14 @@ void PageGame::RingSetRead(std::span<const std::byte> bytes, std::string_view so
 }
 
 void PageGame::RingSetNotFetched(std::string_view address, int status, std::string_view statusText) {
-    if (window_) {
+    if (TakeAnswer()) {
         FailStart(address, message::FetchFailureText(status, statusText));
+    }
+}
+
+void PageGame::RingSetTooSlow(std::string_view address, bool answered, int seconds) {
+    if (TakeAnswer()) {
+        FailStart(address, message::FetchTooSlowText(answered, seconds));
     }
 }
 

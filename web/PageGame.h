@@ -22,11 +22,15 @@ public:
     void Open();
 
     /// The page's answer: the bytes of the ring set file at `source`. The first game starts, or,
-    /// when the bytes make no ring set, the game ends with the start-up error.
+    /// when the bytes make no ring set, the game ends with the start-up error. An answer that comes
+    /// when no window waits for one, as after the player picked a file, is not heard.
     void RingSetRead(std::span<const std::byte> bytes, std::string_view source);
     /// The page's answer: pr.ini could not be fetched from `address`; the game ends with the
-    /// start-up error.
+    /// start-up error, unless no window waits for the answer any more.
     void RingSetNotFetched(std::string_view address, int status, std::string_view statusText);
+    /// The page's answer: pr.ini did not come whole from `address` within `seconds`, its server
+    /// having `answered` or not; as RingSetNotFetched.
+    void RingSetTooSlow(std::string_view address, bool answered, int seconds);
 
     /// A ring set file the player picked, the file `name`: the game starts afresh with it, or, when
     /// it makes no ring set, a box says why and the game goes on as it was. Returns whether it
@@ -44,10 +48,15 @@ public:
 private:
     /// Replaces the page's window with a new one, its clock started.
     void NewWindow();
+    /// Whether the page's answer to the request for a ring set is still wanted, and so that it is
+    /// wanted no longer.
+    [[nodiscard]] bool TakeAnswer();
     void FailStart(std::string_view source, std::string_view reason);
     void RefusePick(std::string_view name, std::error_code reason);
 
     std::unique_ptr<PageWindow> window_;
+    /// Whether the window waits for the ring set it was opened to ask for.
+    bool awaitingRingSet_ = false;
 };
 
 }  // namespace tornela

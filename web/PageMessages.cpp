@@ -34,6 +34,14 @@ std::string FetchFailureText(int status, std::string_view statusText) {
     return text + ".";
 }
 
+std::string FetchTooSlowText(bool answered, int seconds) {
+    const std::string within = "за " + std::to_string(seconds) + " секунд";
+    if (answered) {
+        return "сервер начал отдавать файл, но не отдал его целиком " + within + ".";
+    }
+    return "сервер не ответил " + within + ".";
+}
+
 std::error_code PickedFileFailure(std::string_view browserError) {
     struct Row {
         std::string_view browserError;

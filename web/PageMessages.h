@@ -13,6 +13,10 @@ namespace tornela::message {
 /// status, or not at all (status 0). One sentence ending in a full stop.
 [[nodiscard]] std::string FetchFailureText(int status, std::string_view statusText);
 
+/// The page's pr.ini did not come whole within `seconds`: its server did not answer, or began
+/// to (`answered`) and stalled. One sentence ending in a full stop.
+[[nodiscard]] std::string FetchTooSlowText(bool answered, int seconds);
+
 /// Why a file the player picked could not be read, from the name of the browser's error, or
 /// "folder" for a folder dropped onto the page.
 [[nodiscard]] std::error_code PickedFileFailure(std::string_view browserError);

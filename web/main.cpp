@@ -33,6 +33,10 @@ EMSCRIPTEN_KEEPALIVE void tornela_ring_set_not_fetched(const char* address, int 
     game.RingSetNotFetched(address, status, statusText);
 }
 
+EMSCRIPTEN_KEEPALIVE void tornela_ring_set_too_slow(const char* address, bool answered, int seconds) {
+    game.RingSetTooSlow(address, answered, seconds);
+}
+
 EMSCRIPTEN_KEEPALIVE bool tornela_ring_set_picked(const std::byte* bytes, std::size_t size,
                                                   const char* name) {
     return game.RingSetPicked({bytes, size}, name);

@@ -9,6 +9,7 @@ const {execFileSync, spawn} = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
+const util = require('node:util');
 const puppeteer = require('puppeteer-core');
 
 /// How long, in milliseconds, a wait for the page lasts before the test fails: a loaded machine
@@ -83,6 +84,43 @@ async function serve(site, change = () => {}) {
     });
 }
 
+const kTypes = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.css': 'text/css',
+    '.svg': 'image/svg+xml'};
+
+/// Serves the page's folder on 127.0.0.1 as a server that misbehaves on purpose: a request for a
+/// file named in `answers` (by its name in the folder) is answered by that function, called with
+/// the request, the response and a function that sends the file as the server would; every other
+/// file is sent as it is. Resolves to the page's address.
+async function serveMisbehaving(site, answers) {
+    const http = require('node:http');
+    const send = (response, name) => {
+        const file = path.join(site, name);
+        if (!fs.existsSync(file)) {
+            response.writeHead(404, 'Not Found').end();
+            return;
+        }
+        response.writeHead(200, {'Content-Type': kTypes[path.extname(name)] || 'application/octet-stream'});
+        response.end(fs.readFileSync(file));
+    };
+    const server = http.createServer((request, response) => {
+        const name = decodeURIComponent(new URL(request.url, 'http://127.0.0.1/').pathname.slice(1)) || 'index.html';
+        (answers[name] || ((_, answer) => send(answer, name)))(request, response, () => send(response, name));
+    });
+    cleanUps.push(async () => {
+        server.closeAllConnections();
+        server.close();
+    });
+    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+    return `http://127.0.0.1:${server.address().port}/`;
+}
+
+/// A promise with its resolve function, for an answer held back until a test lets it go.
+function held() {
+    let release;
+    const promise = new Promise((resolve) => (release = resolve));
+    return {promise, release};
+}
+
 /// Starts the browser headless with a fresh profile.
 async function launch(name) {
     const kind = kBrowsers[name];
@@ -104,12 +142,22 @@ async function openPage(browser, viewport = {width: 800, height: 520, deviceScal
     const page = await context.newPage();
     page.setDefaultTimeout(kPatience);
     await page.setViewport(viewport);
+    // Errors thrown in the page and errors it writes to its console fail the check they came in,
+    // unless that check expected them.
     const problems = [];
-    page.on('pageerror', (error) => problems.push(error.message));
+    page.on('pageerror', (error) => problems.push(`thrown: ${error.message}`));
     page.problems = problems;
     const said = [];
-    page.on('console', (message) => said.push(`${message.type()}: ${message.text()}`));
+    page.on('console', (message) => {
+        said.push(`${message.type()}: ${message.text()}`);
+        if (message.type() === 'error') {
+            problems.push(`console: ${message.text()}`);
+        }
+    });
     page.said = said;
+    /// Takes the problems a check expects (matching `pattern`) out of those that fail it.
+    page.expectProblems = (pattern) =>
+        problems.splice(0, problems.length, ...problems.filter((problem) => !pattern.test(problem)));
     page.closeContext = () => context.close();
     return page;
 }
@@ -178,14 +226,20 @@ function pixelRow(shot, x, y, count) {
 /// and what the page said on its console.
 async function run(page, folder, checks) {
     let status = 0;
+    let current = 'starting';
     try {
         for (const [name, check] of checks) {
+            current = name;
             const started = Date.now();
             await check();
-            assert.deepEqual(page.problems, [], `errors in the page after: ${name}`);
+            assert.deepEqual(page.problems, [], 'no errors in the page');
             console.log(`ok - ${name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
         }
     } catch (error) {
+        console.error(`not ok - ${current}\n${error.message}`);
+        if (error instanceof assert.AssertionError) {
+            console.error(`expected: ${util.inspect(error.expected)}\nsaw: ${util.inspect(error.actual)}`);
+        }
         console.error(`e2e FAILED: ${error.stack || error}`);
         console.error(`--- the page's console ---\n${page.said.join('\n')}`);
         await screenshot(page, folder, 'at-failure').catch(() => {});
@@ -197,4 +251,5 @@ async function run(page, folder, checks) {
     process.exit(status);
 }
 
-module.exports = {boxOf, cleanUp, drag, launch, messageBox, noMessageBox, openPage, pixel, pixelRow, run, screenshot, serve, waitUntil};
+module.exports = {boxOf, cleanUp, drag, held, launch, messageBox, noMessageBox, openPage, pixel, pixelRow, run, screenshot, serve,
+    serveMisbehaving, waitUntil};

@@ -96,6 +96,12 @@ async function closeBox(page, key = 'Enter') {
     await lib.noMessageBox(page);
 }
 
+/// Closes the open message box as its close box, or a phone's back button, does.
+async function requestClose(page) {
+    await page.evaluate(() => document.querySelector('dialog[open]').requestClose());
+    await lib.noMessageBox(page);
+}
+
 /// Opens the page and plays past the task box, which must come first.
 async function startGame(page, address) {
     await page.goto(address);
@@ -228,14 +234,41 @@ async function main() {
                 return seconds && Number(seconds[1]) < from;
             }, before);
         }],
-        ['exit ends the game in the page, and it can be played again', async () => {
+        ['exit ends the game in the page, its clock stopped, and it can be played again', async () => {
             await page.click('#CmdEnd');
             await lib.waitUntil(page, 'the notice of the end', () =>
                 !document.getElementById('ended').hidden && document.getElementById('frmTornela') === null);
             assert.equal(await page.$eval('#ended p', (notice) => notice.textContent), 'Игра окончена.');
+            // A clock left running would tick on the removed window within its second and throw.
+            await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 3000)));
+            assert.deepEqual(page.problems, [], 'no errors on the end page');
             await page.click('#playAgain');
             assert.equal((await lib.messageBox(page)).caption, 'Задание');
             await closeBox(page);
+            await windowShown(page);
+        }],
+        ['Escape and the close box close every box of the game, the first task box too', async () => {
+            await page.goto(address);
+            assert.equal((await lib.messageBox(page)).caption, 'Задание');
+            await closeBox(page, 'Escape');
+            await windowShown(page);
+            for (const [button, caption] of [['#CmdRefer', 'Подсказка'], ['#CmdAbout', 'О программе']]) {
+                for (const close of [(opened) => closeBox(opened, 'Escape'), requestClose]) {
+                    await page.click(button);
+                    assert.equal((await lib.messageBox(page)).caption, caption);
+                    await close(page);
+                }
+            }
+            await page.click('#CmdNew');
+            assert.equal((await lib.messageBox(page)).caption, 'Задание');
+            await requestClose(page);
+            await lib.drag(page, await baseArea(page, 0), await baseArea(page, 1));
+            assert.equal((await waitForLog(page, 1)).entries[0].text, '01. Гл[1] - 2', 'the game answers');
+        }],
+        ['the first task box closed by its close box shows the window', async () => {
+            await page.reload();
+            assert.equal((await lib.messageBox(page)).caption, 'Задание');
+            await requestClose(page);
             await windowShown(page);
         }],
         ['a picked ring set in each encoding starts a game with it, and the browser remembers it', async () => {
@@ -267,7 +300,7 @@ async function main() {
             const box = await lib.messageBox(page);
             assert.equal(box.caption, 'Ошибка запуска');
             assert.match(box.text, /^Игра «Торнела» не может начаться с этим набором колец.*\nlong\.ini:\n.*больше 1 МБ/s);
-            await closeBox(page);
+            await closeBox(page, 'Escape');
             assert.equal((await waitForLog(page, 1)).entries[0].text, '01. Гл[1] - 2', 'the game goes on');
         }],
         ['a file dropped onto the page starts a game with it', async () => {
@@ -289,7 +322,8 @@ async function main() {
             assert.ok(box.text.includes(`\n${bare}pr.ini:\nтакого файла нет.\n`), box.text);
             assert.equal(await page.$('#frmTornela'), null, 'no game window');
             await shot('missing-pr-ini');
-            await closeBox(page);
+            page.expectProblems(/404|Failed to load resource/);
+            await requestClose(page);
             await lib.waitUntil(page, 'the notice of the end', () => !document.getElementById('ended').hidden);
             const input = await page.$('#ringSetFile');
             await input.uploadFile(sampleFile(kRingSets[0].name, kRingSets[0].bytes));
@@ -309,8 +343,7 @@ async function main() {
             await lib.waitUntil(page, 'the notice', () => !document.getElementById('notServed').hidden);
             assert.match(await page.$eval('#notServed', (notice) => notice.textContent), /python3 -m http\.server/);
             // The one error expected: the game's loader could not fetch its code.
-            page.problems.splice(0, page.problems.length,
-                ...page.problems.filter((problem) => !/fetch/i.test(problem)));
+            page.expectProblems(/fetch|tornela\.wasm|Failed to load resource|CORS|file:/i);
         }],
         ['on a narrow screen the window is scaled down whole and drags still hit their platforms', async () => {
             await page.setViewport({width: 360, height: 640, deviceScaleFactor: 2});

@@ -7,18 +7,69 @@
 var TornelaRingSets = (() => {
     const kServerFile = 'pr.ini';
     const kRemembered = 'tornela.ringSet';
+    /// How long the server's file may take to come whole before the game says it did not.
+    const kPatienceSeconds = 10;
     const serverAddress = new URL(kServerFile, document.baseURI).href;
     const picker = document.getElementById('ringSetFile');
 
-    /// The answer to the request for the server's file, asked for at once, while the game's code is
-    /// still on its way, but only for a player who keeps no file of their own.
-    let serverAnswer = remembered() ? null : fetchServerFile();
+    /// Whether the game's code is there to be called: the game has asked for its first ring set.
+    let codeReady = false;
+    let markCodeReady;
+    /// Resolves once codeReady, for what needs the game's code.
+    const codeReadyPromise = new Promise((resolve) => (markCodeReady = resolve));
+    /// A file the player picked before the code was there, which the game starts with once it is.
+    let earlyPick = null;
+    /// The pick being read now, as a promise of whether it started a game.
+    let picking = null;
+    /// Counts the requests for a ring set and the picks that started a game: an answer of the
+    /// server is handed on only while its request is the last of them.
+    let requests = 0;
+    /// Where the rings of the game now running came from: {name, bytes} of the player's file, or
+    /// null for the server's.
+    let current = null;
 
-    function fetchServerFile() {
-        // Asked for as index.html preloads it, so that the answer already on its way is the one
-        // taken. The page's service worker revalidates it every time, as the desktop game reads
-        // its file anew at each start.
-        return fetch(serverAddress).catch(() => null);
+    /// The request for the server's file, asked for at once, while the game's code is still on its
+    /// way, but only for a player who keeps no file of their own.
+    let serverRequest = remembered() ? null : requestServerFile();
+
+    /// Fetches the server's file, up to one byte past the game's limit, within kPatienceSeconds.
+    /// Returns {abort, outcome}, the outcome a promise of {bytes}, {status, statusText} or
+    /// {tooSlow, answered}.
+    function requestServerFile() {
+        const stop = new AbortController();
+        let tooSlow = false;
+        const timer = setTimeout(() => {
+            tooSlow = true;
+            stop.abort();
+        }, kPatienceSeconds * 1000);
+        let answered = false;
+        const outcome = (async () => {
+            try {
+                // Asked for as index.html preloads it, so that the answer already on its way is the
+                // one taken. The page's service worker revalidates it every time, as the desktop game
+                // reads its file anew at each start.
+                const answer = await fetch(serverAddress, {signal: stop.signal});
+                answered = true;
+                if (!answer.ok) {
+                    return {status: answer.status, statusText: answer.statusText};
+                }
+                return {bytes: await readBounded(answer.body)};
+            } catch (failed) {
+                return tooSlow ? {tooSlow, answered} : {status: 0, statusText: ''};
+            } finally {
+                clearTimeout(timer);
+            }
+        })();
+        return {abort: () => stop.abort(), outcome};
+    }
+
+    /// Drops the request for the server's file, and any answer on its way: the player's file won.
+    function abandonServerFile() {
+        ++requests;
+        if (serverRequest) {
+            serverRequest.abort();
+            serverRequest = null;
+        }
     }
 
     /// The player's own file as the browser keeps it, {name, bytes}, or null.
@@ -48,6 +99,7 @@ var TornelaRingSets = (() => {
     /// The bytes of a stream up to one past the game's limit: enough to tell a file that is too
     /// long, which may never end.
     async function readBounded(stream) {
+        await codeReadyPromise;
         const wanted = _tornela_ring_set_byte_limit() + 1;
         const reader = stream.getReader();
         const bytes = new Uint8Array(wanted);
@@ -63,6 +115,17 @@ var TornelaRingSets = (() => {
         }
         reader.cancel().catch(() => {});
         return bytes.subarray(0, length);
+    }
+
+    /// Says under the window where the rings of the game now running came from.
+    function showCurrent() {
+        if (current === null) {
+            showSource(null, false);
+            return;
+        }
+        const kept = remembered();
+        showSource(current.name, kept !== null && kept.name === current.name &&
+            kept.bytes.length === current.bytes.length && kept.bytes.every((byte, at) => byte === current.bytes[at]));
     }
 
     function showSource(name, kept) {
@@ -84,41 +147,71 @@ var TornelaRingSets = (() => {
         }
     }
 
-    async function loadFromServer() {
-        const answer = await (serverAnswer || fetchServerFile());
-        serverAnswer = null;
-        let bytes = null;
-        if (answer && answer.ok) {
-            bytes = await readBounded(answer.body).catch(() => null);
+    /// Hands the game the server's answer to request number `request`, unless the player's file
+    /// won meanwhile: a pick under way is waited for first.
+    async function loadFromServer(request) {
+        // Kept while it is on its way, for a pick to drop.
+        const sent = serverRequest || requestServerFile();
+        serverRequest = sent;
+        const answer = await sent.outcome;
+        if (serverRequest === sent) {
+            serverRequest = null;
         }
-        if (bytes) {
-            TornelaMemory.withText(serverAddress, (address) =>
-                TornelaMemory.withBytes(bytes, (start, length) => _tornela_ring_set_read(start, length, address)));
+        if (picking) {
+            await picking;
+        }
+        if (request !== requests) {
             return;
         }
-        const status = answer && !answer.ok ? answer.status : 0;
-        TornelaMemory.withText(serverAddress, (address) =>
-            TornelaMemory.withText(answer ? answer.statusText : '', (statusText) =>
-                _tornela_ring_set_not_fetched(address, status, statusText)));
+        current = null;
+        showCurrent();
+        TornelaMemory.withText(serverAddress, (address) => {
+            if (answer.bytes) {
+                TornelaMemory.withBytes(answer.bytes, (start, length) => _tornela_ring_set_read(start, length, address));
+            } else if (answer.tooSlow) {
+                _tornela_ring_set_too_slow(address, answer.answered, kPatienceSeconds);
+            } else {
+                TornelaMemory.withText(answer.statusText, (statusText) =>
+                    _tornela_ring_set_not_fetched(address, answer.status, statusText));
+            }
+        });
     }
 
     /// A file the player chose: the game starts afresh with it when it reads it, and then the
-    /// browser remembers it.
-    async function pick(file) {
-        let bytes;
-        try {
-            bytes = await readBounded(file.stream());
-        } catch (error) {
-            TornelaMemory.withText(file.name, (name) =>
-                TornelaMemory.withText(error instanceof Error ? error.name : '', (browserError) =>
-                    _tornela_picked_file_not_read(name, browserError)));
-            return;
+    /// browser remembers it. One chosen before the game's code is there waits for it. Resolves to
+    /// whether the game started with it.
+    function pick(file) {
+        if (!codeReady) {
+            earlyPick = file;
+            return Promise.resolve(false);
         }
-        const started = TornelaMemory.withText(file.name, (name) =>
-            TornelaMemory.withBytes(bytes, (start, length) => _tornela_ring_set_picked(start, length, name)));
-        if (started) {
-            showSource(file.name, remember(file.name, bytes));
-        }
+        const read = (async () => {
+            let bytes;
+            try {
+                bytes = await readBounded(file.stream());
+            } catch (error) {
+                TornelaMemory.withText(file.name, (name) =>
+                    TornelaMemory.withText(error instanceof Error ? error.name : '', (browserError) =>
+                        _tornela_picked_file_not_read(name, browserError)));
+                return false;
+            }
+            const started = TornelaMemory.withText(file.name, (name) =>
+                TornelaMemory.withBytes(bytes, (start, length) => _tornela_ring_set_picked(start, length, name)));
+            if (started) {
+                abandonServerFile();
+                remember(file.name, bytes);
+                current = {name: file.name, bytes};
+                showCurrent();
+            }
+            return started;
+        })();
+        picking = read;
+        read.then(() => {
+            if (picking === read) {
+                picking = null;
+            }
+        });
+        return read;
     }
 
     function refuseFolder(name) {
@@ -139,7 +232,14 @@ var TornelaRingSets = (() => {
         } catch (refused) {
             // A browser that keeps nothing has nothing to forget.
         }
-        showSource(null, false);
+        showCurrent();
+    });
+    // Another tab of the page picked or forgot a file: this tab's game goes on with its rings, but
+    // whether the browser still keeps them may have changed.
+    addEventListener('storage', (event) => {
+        if (event.key === kRemembered || event.key === null) {
+            showCurrent();
+        }
     });
 
     // A file dropped anywhere on the page, never opened by the browser in the game's place; while a
@@ -157,25 +257,39 @@ var TornelaRingSets = (() => {
         const file = item.getAsFile();
         const entry = item.webkitGetAsEntry && item.webkitGetAsEntry();
         if (entry && entry.isDirectory) {
-            refuseFolder(file.name);
+            // Before the game's code is there, no box can say why the folder is refused.
+            if (codeReady) {
+                refuseFolder(file.name);
+            }
         } else {
             pick(file);
         }
     });
 
-    return {
-        /// Hands the game the ring set it starts with: the remembered file, else the server's.
-        load() {
-            const own = remembered();
-            if (!own) {
-                showSource(null, false);
-                loadFromServer();
+    /// Hands the game the ring set it starts with: a file picked while its code was on its way,
+    /// else the remembered file, else the server's.
+    async function load() {
+        codeReady = true;
+        markCodeReady();
+        const request = ++requests;
+        if (earlyPick) {
+            const file = earlyPick;
+            earlyPick = null;
+            if (await pick(file)) {
                 return;
             }
-            showSource(own.name, true);
-            TornelaMemory.withText(own.name, (name) =>
-                TornelaMemory.withBytes(own.bytes, (start, length) =>
-                    _tornela_ring_set_read(start, length, name)));
-        },
-    };
+        }
+        const own = remembered();
+        if (!own) {
+            loadFromServer(request);
+            return;
+        }
+        abandonServerFile();
+        current = own;
+        showCurrent();
+        TornelaMemory.withText(own.name, (name) =>
+            TornelaMemory.withBytes(own.bytes, (start, length) => _tornela_ring_set_read(start, length, name)));
+    }
+
+    return {load};
 })();
