@@ -2,15 +2,15 @@
 // A document small enough to write and just large enough for the page's scripts that need no
 // browser: elements in a tree with attributes, events that bubble, simple selectors, a modal
 // dialog that closes as browsers close one, and keys that act as a browser's keys act on it. Every
-// element is 20 pixels high, every list 100: the move log's pages are 4 rows.
+// element is 80 pixels high inside, which makes the move log's pages 4 of its rows; it is told its
+// size as soon as it watches it, and a frame comes at once.
 // The scripts run as the page runs them, in one context whose globals they share.
 
 const fs = require('node:fs');
 const path = require('node:path');
 const vm = require('node:vm');
 
-const kRowHeight = 20;
-const kListHeight = 100;
+const kContentHeight = 80;
 
 class FakeEvent {
     constructor(type, init = {}) {
@@ -82,12 +82,14 @@ class FakeElement extends FakeEventTarget {
         this.children = [];
         this.parentNode = null;
         this.attributes = new Map();
-        this.style = {};
+        this.style = {
+            setProperty(name, value) {
+                this[name] = value;
+            },
+        };
         this.hidden = false;
         this.ownText = '';
         this.scrollTop = 0;
-        this.clientHeight = kListHeight;
-        this.offsetHeight = kRowHeight;
         const element = this;
         this.classList = {
             contains: (name) => element.className.split(' ').includes(name),
@@ -104,8 +106,13 @@ class FakeElement extends FakeEventTarget {
         return this.parentNode instanceof FakeElement ? this.parentNode : null;
     }
 
-    get offsetTop() {
-        return this.parentNode.children.indexOf(this) * kRowHeight;
+    get firstElementChild() {
+        return this.children[0] || null;
+    }
+
+    get nextElementSibling() {
+        const siblings = this.parentNode ? this.parentNode.children : [];
+        return siblings[siblings.indexOf(this) + 1] || null;
     }
 
     get textContent() {
@@ -136,6 +143,16 @@ class FakeElement extends FakeEventTarget {
             child.parentNode = this;
             this.children.push(child);
         }
+    }
+
+    insertBefore(child, before) {
+        if (!before) {
+            this.append(child);
+            return;
+        }
+        child.remove();
+        child.parentNode = this;
+        this.children.splice(this.children.indexOf(before), 0, child);
     }
 
     prepend(child) {
@@ -289,9 +306,19 @@ function loadScripts(document, names, globals = {}) {
     // The page's scripts call these as globals, with no object before them.
     window.addEventListener = window.addEventListener.bind(window);
     window.dispatchEvent = window.dispatchEvent.bind(window);
+    class ResizeObserver {
+        constructor(resized) {
+            this.resized = resized;
+        }
+
+        observe() {
+            this.resized([{contentRect: {height: kContentHeight}}]);
+        }
+    }
     const context = vm.createContext(Object.assign(window, {
         document, window, location: {protocol: 'http:'}, URL, TextDecoder, TextEncoder, AbortController,
         Uint8Array, atob, btoa, setTimeout, clearTimeout, setInterval, clearInterval, console, Promise,
+        ResizeObserver, requestAnimationFrame: (frame) => frame(),
     }, globals));
     const folder = process.env.TORNELA_PAGE_SCRIPTS || path.join(__dirname, '../../../web/page');
     const script = names.map((name) => fs.readFileSync(path.join(folder, name), 'utf8')).join('\n');

@@ -21,11 +21,12 @@ function logOf(count) {
     return {document, list, TornelaMoveLog};
 }
 
+/// The row of the one selected entry, counted from 0, as it tells screen readers.
 function selectedRow(list) {
     const rows = list.children.filter((entry) => entry.getAttribute('aria-selected') === 'true');
     assert.equal(rows.length, 1, 'one entry selected');
     assert.equal(list.getAttribute('aria-activedescendant'), rows[0].id);
-    return list.children.indexOf(rows[0]);
+    return Number(rows[0].getAttribute('aria-posinset')) - 1;
 }
 
 // [key, row before, row after] in a log of 10 rows, 4 rows to a page.
@@ -54,14 +55,24 @@ for (const [key, from, to] of kMoves) {
 
 test('the list scrolls to show the entry a key selects, and nothing more', () => {
     const {document, list} = logOf(10);
-    // The last of 10 rows of 20 pixels in a list 100 high.
-    assert.equal(list.scrollTop, 100);
+    // The last of 10 rows of 16 pixels in a list 80 high.
+    assert.equal(list.scrollTop, 160 - 80);
     document.press('Home');
     assert.equal(list.scrollTop, 0);
     document.press('PageDown');
     assert.equal(list.scrollTop, 0, 'row 4 is in view already');
     document.press('ArrowDown');
-    assert.equal(list.scrollTop, 0 + 20, 'row 5 comes into view at the bottom');
+    assert.equal(list.scrollTop, 0 + 16, 'row 5 comes into view at the bottom');
+});
+
+test('a long log makes elements only for the rows in view and the selected one', () => {
+    const {document, list} = logOf(1000);
+    assert.ok(list.children.length < 30, `${list.children.length} elements`);
+    assert.equal(selectedRow(list), 999);
+    document.press('Home');
+    assert.equal(selectedRow(list), 0);
+    assert.ok(list.children.length < 30, `${list.children.length} elements after Home`);
+    assert.equal(list.children.at(-1).getAttribute('aria-setsize'), '1000');
 });
 
 test('a key with a modifier, another key, or a key in an empty log selects nothing', () => {
