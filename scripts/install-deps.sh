@@ -52,6 +52,8 @@ test_packages+=(mutter pipewire pipewire-bin wireplumber gstreamer1.0-pipewire g
 windows_packages=(cmake ninja-build g++-mingw-w64-x86-64-posix googletest icoutils librsvg2-bin imagemagick
     nsis zip wine wine64 fonts-wine xvfb xauth xdotool openbox x11-utils)
 test_packages+=("${windows_packages[@]}")
+# Where packing twice does not give the same bytes, diffoscope shows what differs.
+test_packages+=(diffoscope-minimal)
 # emscripten, with the Node it brings, builds the core's and frontend's tests for the browser from
 # GoogleTest's source, as for Windows, and runs them.
 test_packages+=(emscripten googletest)
