@@ -3,12 +3,12 @@
 # Builds the game as a web page with emscripten into build-web/: site/ is the folder to serve
 # (`python3 -m http.server -d build-web/site`), tornela-VERSION-web.zip the same packed. With
 # -DBUILD_TESTING=ON the build also has the page's tests (`ctest --test-dir build-web`). Installs
-# the Debian packages it needs first.
-# Usage: build-web.sh [CMAKE_OPTION...]
+# the Debian packages it needs first. BUILD_DIR names another build folder.
+# Usage: [BUILD_DIR=FOLDER] build-web.sh [CMAKE_OPTION...]
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=$root/build-web
+build=${BUILD_DIR:-$root/build-web}
 
 "$root/scripts/install-deps.sh" web
 # Debian's emscripten finds its JavaScript tools through Node's system folder. Its library cache

@@ -2,12 +2,12 @@
 # SPDX-License-Identifier: MIT
 # Installs the Debian packages the game needs: `run` to build and play it, `test` to also
 # lint it and run every test, `windows` to build it for Windows and test that build under Wine,
-# `web` to build it as a web page.
+# `web` to build it as a web page, `release` to make a release of it (scripts/release.sh).
 # Does nothing (and asks no package server) when all are present.
 set -euo pipefail
 
 usage() {
-    echo "usage: $0 run|test|windows|web" >&2
+    echo "usage: $0 run|test|windows|web|release" >&2
     exit 2
 }
 
@@ -53,14 +53,16 @@ test_packages+=(qt6-gtk-platformtheme mutter pipewire pipewire-bin wireplumber g
 windows_packages=(cmake ninja-build g++-mingw-w64-x86-64-posix googletest icoutils librsvg2-bin imagemagick
     nsis zip wine wine64 fonts-wine xvfb xauth xdotool openbox x11-utils)
 test_packages+=("${windows_packages[@]}")
+# Where packing twice does not give the same bytes, diffoscope shows what differs.
+test_packages+=(diffoscope-minimal)
 # emscripten, with the Node it brings, builds the core's and frontend's tests for the browser from
 # GoogleTest's source, as for Windows, and runs them.
 test_packages+=(emscripten googletest)
 
 # The game as a web page: Debian's emscripten, which runs on Node.js (its npm installs the browser
-# driver of the page's tests), librsvg and ImageMagick to draw its icons, and the two browsers the
-# tests play it in.
-web_packages=(cmake ninja-build emscripten nodejs librsvg2-bin imagemagick)
+# driver of the page's tests), librsvg and ImageMagick to draw its icons, zip to pack it, and the
+# two browsers the tests play it in.
+web_packages=(cmake ninja-build emscripten nodejs librsvg2-bin imagemagick zip)
 test_packages+=("${web_packages[@]}" chromium firefox-esr)
 
 [[ $# -eq 1 ]] || usage
@@ -69,6 +71,8 @@ case "$1" in
     test) wanted=("${test_packages[@]}") ;;
     windows) wanted=("${windows_packages[@]}") ;;
     web) wanted=("${web_packages[@]}") ;;
+    # A release is the three builds, and the source tarball that git packs.
+    release) wanted=("${run_packages[@]}" "${windows_packages[@]}" "${web_packages[@]}" git) ;;
     *) usage ;;
 esac
 
