@@ -62,19 +62,20 @@ desktop_drag "${BAR_POINT[@]}" $((BAR_POINT[0] + 60)) $((BAR_POINT[1] + 40))
 desktop_expect_on_screen mutter title-bar-dragged window_moved_to $((desktop_x + 60)) $((desktop_y + 40))
 read -r desktop_x desktop_y <<<"$(desktop_window_place "$desktop_shot")"
 
-# A right click on the bar asks mutter for its window menu, with the serial of that very press, as
-# GNOME's own title bars do (a bare mutter has no shell to draw the menu); a double click on the bar
-# leaves the window where and as it is.
+# A right press on the bar asks mutter for its window menu, with the serial of that very press, as
+# GNOME's own title bars do (a bare mutter has no shell to draw the menu); the button comes up once
+# the menu is asked for, as a player's does once the menu shows. A double click on the bar leaves
+# the window where and as it is.
 desktop_move_to "${BAR_POINT[@]}"
 e2e_input_command "button $DESKTOP_BUTTON_RIGHT pressed"
-e2e_input_command "button $DESKTOP_BUTTON_RIGHT released"
-desktop_park_pointer
 window_menu_asked() {
     local serial
     serial=$(grep -oP "wl_pointer@\d+\.button\(\K\d+(?=, \d+, $DESKTOP_BUTTON_RIGHT, 1\))" "$e2e_work/program.log" | tail -n 1)
     [[ -n $serial ]] && grep -qP "xdg_toplevel@\d+\.show_window_menu\(wl_seat@\d+, $serial, ${BAR_POINT[0]}, $((-BAR_POINT[1]))\)" "$e2e_work/program.log"
 }
-e2e_wait_until "$E2E_PATIENCE" window_menu_asked || e2e_fail "mutter: a right click on the bar asked for no window menu"
+e2e_wait_until "$E2E_PATIENCE" window_menu_asked || e2e_fail "mutter: a right press on the bar asked for no window menu"
+e2e_input_command "button $DESKTOP_BUTTON_RIGHT released"
+desktop_park_pointer
 desktop_click "${BAR_POINT[@]}"
 desktop_click "${BAR_POINT[@]}"
 desktop_expect_on_screen mutter title-bar-double-clicked window_moved_to "$desktop_x" "$desktop_y"

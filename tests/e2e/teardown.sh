@@ -69,6 +69,10 @@ e2e_program_env=($(e2e_wayland_env) "$(e2e_full_unwind)")
 for ((cycle = 1; cycle <= CYCLES; cycle++)); do weston_cycle "$cycle"; done
 echo "e2e: on weston $CYCLES starts and closes beside four busy loops, each ended ($((SECONDS - started)) s)"
 
-left=$(pgrep -f -x "$BINARY" || true)
+# Only this test's games count, those started in its folder: other tests may be playing theirs.
+left=""
+for game in $(pgrep -f -x "$BINARY" || true); do
+    [[ $(readlink "/proc/$game/cwd" 2>/dev/null) == "$e2e_work" ]] && left+="$game "
+done
 [[ -z $left ]] || e2e_fail "instances of the game were left running: $left"
 echo "e2e: no start or close hung, and no game was left behind"
