@@ -96,9 +96,8 @@ async function main() {
             }));
             assert.match(refused, /^script-src/);
             assert.equal(await page.evaluate(() => window.tornelaInjected), undefined, 'the injected script never ran');
-            // The one error expected: Firefox reports the refusal as one.
-            page.problems.splice(0, page.problems.length,
-                ...page.problems.filter((problem) => !/Content-Security-Policy/.test(problem)));
+            // The one error expected: both browsers report the refusal as one.
+            page.expectProblems(/Content[- ]Security[- ]Policy/);
             assert.equal(await page.$eval('#notServed', (notice) => notice.hidden), true, 'no notice over a game');
         }],
         ...(browserName === 'chromium' ? [['installable: Chromium finds nothing missing', async () => {

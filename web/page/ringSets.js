@@ -45,10 +45,8 @@ var TornelaRingSets = (() => {
         let answered = false;
         const outcome = (async () => {
             try {
-                // Asked for as index.html preloads it, so that the answer already on its way is the
-                // one taken. The page's service worker revalidates it every time, as the desktop game
-                // reads its file anew at each start.
-                const answer = await fetch(serverAddress, {signal: stop.signal});
+                // Revalidated every time, as the desktop game reads its file anew at each start.
+                const answer = await fetch(serverAddress, {cache: 'no-cache', signal: stop.signal});
                 answered = true;
                 if (!answer.ok) {
                     return {status: answer.status, statusText: answer.statusText};
