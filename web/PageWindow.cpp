@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "Colours.h"
 #include "Fonts.h"
 #include "PageBridge.h"
 #include "TickSchedule.h"

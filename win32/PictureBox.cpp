@@ -14,7 +14,7 @@ namespace tornela {
 
 // A class of the game's own rather than a subclassed static control: the common controls keep a
 // subclass's chain in a window property and look it up twice for every message, and Wine answers
-// each lookup with a request to its server, some 600 of them before the task box alone.
+// each lookup with a request to its server (BENCHMARKS.md counts them).
 ATOM PictureBox::RegisterWindowClass() {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;

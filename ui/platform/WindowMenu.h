@@ -13,8 +13,10 @@ class QWidget;
 namespace tornela {
 
 /// Asks the compositor to open its window menu for `window`, a top-level window of the game, at
-/// `at` in the window's coordinates, for the pointer button pressed last. Does nothing where the
-/// game does not run natively on Wayland.
+/// `at` in the window's coordinates. Qt hands out the serial of the pointer's latest button event,
+/// so this must be called while the press that asks for the menu is that event, as it is when the
+/// press is handled before its release comes. Does nothing where the game does not run natively on
+/// Wayland.
 void OpenWindowMenu(QWidget& window, QPoint at);
 
 }  // namespace tornela
