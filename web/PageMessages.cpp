@@ -39,7 +39,7 @@ std::string FetchTooSlowText(bool answered, int seconds) {
     if (answered) {
         return "сервер начал отдавать файл, но не отдал его целиком " + within + ".";
     }
-    return "сервер не ответил " + within + ".";
+    return "сервер не отдал его " + within + ".";
 }
 
 std::error_code PickedFileFailure(std::string_view browserError) {

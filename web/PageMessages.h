@@ -13,8 +13,9 @@ namespace tornela::message {
 /// status, or not at all (status 0). One sentence ending in a full stop.
 [[nodiscard]] std::string FetchFailureText(int status, std::string_view statusText);
 
-/// The page's pr.ini did not come whole within `seconds`: its server did not answer, or began
-/// to (`answered`) and stalled. One sentence ending in a full stop.
+/// The page's pr.ini did not come whole within `seconds`: its server began to send it
+/// (`answered`) and stalled, or the page saw no answer, which may also be one a browser holds
+/// back until it is whole. One sentence ending in a full stop.
 [[nodiscard]] std::string FetchTooSlowText(bool answered, int seconds);
 
 /// Why a file the player picked could not be read, from the name of the browser's error, or

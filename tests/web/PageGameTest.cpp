@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
             [](PageGame& game) { game.RingSetNotFetched(kServerFile, 500, "Internal Server Error"); },
             "сервер ответил ошибкой 500 (Internal Server Error)."},
         StartFailure{"NoAnswer", [](PageGame& game) { game.RingSetTooSlow(kServerFile, false, 10); },
-                     "сервер не ответил за 10 секунд."},
+                     "сервер не отдал его за 10 секунд."},
         StartFailure{"Stalled", [](PageGame& game) { game.RingSetTooSlow(kServerFile, true, 10); },
                      "сервер начал отдавать файл, но не отдал его целиком за 10 секунд."},
         StartFailure{"TooLong", [](PageGame& game) { game.RingSetRead(Bytes(TooLong()), kServerFile); },

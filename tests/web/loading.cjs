@@ -97,9 +97,12 @@ function latePrIni(late) {
 
 // Each way of failing to start: what the server does, and what the page then says.
 const kFailures = [
-    ['pr.ini never answered', {'pr.ini': neverAnswer}, {box: /\/pr\.ini:\nсервер не ответил за 10 секунд\.\n/}],
+    ['pr.ini never answered', {'pr.ini': neverAnswer}, {box: /\/pr\.ini:\nсервер не отдал его за 10 секунд\.\n/}],
+    // Chromium hands the page a preloaded answer only once it is whole: the page cannot see that
+    // the server began.
     ['pr.ini stalled after its headers', {'pr.ini': stallAfterHeaders('text/plain', 'pr.ini')},
-        {box: /\/pr\.ini:\nсервер начал отдавать файл, но не отдал его целиком за 10 секунд\.\n/}],
+        {box: browserName === 'chromium' ? /\/pr\.ini:\nсервер не отдал его за 10 секунд\.\n/ :
+            /\/pr\.ini:\nсервер начал отдавать файл, но не отдал его целиком за 10 секунд\.\n/}],
     ['tornela.wasm never answered', {'tornela.wasm': neverAnswer}, {notice: 'codeLate', text: /за 10 секунд/}],
     ['tornela.wasm stalled after its headers', {'tornela.wasm': stallAfterHeaders('application/wasm', 'tornela.wasm')},
         {notice: 'codeLate', text: /за 10 секунд/}],

@@ -22,46 +22,55 @@
         }
     }
 
-    /// The code compiled from the server's answer: streamed where the server names its type, as
-    /// browsers stream only then, else from all its bytes.
-    async function compile(answer, imports) {
-        if (answer.headers.get('Content-Type') === 'application/wasm') {
-            return WebAssembly.instantiateStreaming(answer, imports);
+    /// The server's answer for the code, or, where there was none, what stands in for it.
+    async function answerOf(request) {
+        try {
+            return await request;
+        } catch (failed) {
+            return {ok: false, status: failed.message, statusText: '', headers: new Headers()};
         }
-        return WebAssembly.instantiate(await answer.arrayBuffer(), imports);
     }
 
-    /// Fetches and compiles the game's code, saying on the page what went wrong, if anything.
+    /// Says on the page why the code did not come or did not compile from `answer`.
+    function tellWhy(answer) {
+        if (!answer.ok && location.protocol === 'file:') {
+            notice('notServed').hidden = false;
+        } else if (!answer.ok) {
+            notice('codeStatus').textContent = `${answer.status} ${answer.statusText}`.trim();
+            notice('codeMissing').hidden = false;
+        } else if (!runsTheCode()) {
+            notice('notLoaded').hidden = false;
+        } else {
+            notice('codeType').textContent = answer.headers.get('Content-Type') || '—';
+            notice('codeBroken').hidden = false;
+        }
+    }
+
+    /// Fetches and compiles the game's code, saying on the page what went wrong, if anything. The
+    /// code compiles while it streams in, from the moment it is asked for; only a server that
+    /// does not name its type, which browsers do not stream, has it fetched again whole.
     async function load(imports) {
         const late = setTimeout(() => {
             notice('codeLate').hidden = false;
         }, kPatienceSeconds * 1000);
-        let answer;
+        // As the page's preload of the code asks for it, so that the browser uses that.
+        const request = fetch(kCodeFile, {credentials: 'same-origin'});
         try {
-            // As the page's preload of the code asks for it, so that the browser uses that.
-            answer = await fetch(kCodeFile, {credentials: 'same-origin'});
-        } catch (failed) {
-            answer = {ok: false, status: failed.message, statusText: ''};
-        }
-        try {
-            if (!answer.ok && location.protocol === 'file:') {
-                notice('notServed').hidden = false;
-                return null;
-            }
-            if (!answer.ok) {
-                notice('codeStatus').textContent = `${answer.status} ${answer.statusText}`.trim();
-                notice('codeMissing').hidden = false;
-                return null;
-            }
             try {
-                return await compile(answer, imports);
-            } catch (broken) {
-                if (!runsTheCode()) {
-                    notice('notLoaded').hidden = false;
-                } else {
-                    notice('codeType').textContent = answer.headers.get('Content-Type') || '—';
-                    notice('codeBroken').hidden = false;
+                return await WebAssembly.instantiateStreaming(request, imports);
+            } catch (notStreamed) {
+                let answer = await answerOf(request);
+                if (answer.ok && answer.headers.get('Content-Type') !== 'application/wasm') {
+                    answer = await answerOf(fetch(kCodeFile, {credentials: 'same-origin'}));
+                    if (answer.ok) {
+                        try {
+                            return await WebAssembly.instantiate(await answer.arrayBuffer(), imports);
+                        } catch (broken) {
+                            // Told below.
+                        }
+                    }
                 }
+                tellWhy(answer);
                 return null;
             }
         } finally {

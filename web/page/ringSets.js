@@ -45,8 +45,11 @@ var TornelaRingSets = (() => {
         let answered = false;
         const outcome = (async () => {
             try {
-                // Revalidated every time, as the desktop game reads its file anew at each start.
-                const answer = await fetch(serverAddress, {cache: 'no-cache', signal: stop.signal});
+                // As the page's preload asks for it, so that the browser hands this request the
+                // preload's answer. Chromium hands it over only once it is whole, so a server
+                // that stalls after its headers reads there as one that did not answer. The
+                // service worker revalidates it, as the desktop game reads its file anew.
+                const answer = await fetch(serverAddress, {signal: stop.signal});
                 answered = true;
                 if (!answer.ok) {
                     return {status: answer.status, statusText: answer.statusText};
