@@ -14,13 +14,14 @@
 
 extern "C" {
 
-/// An empty window of this size in the page, hidden until tornela_page_show_window, its texts in
-/// the first installed of these font families (a CSS list). It replaces the page's notice that a
-/// game has ended.
+/// An empty window of this size, its texts in the first installed of these font families (a CSS
+/// list), made out of the page: its elements are made there too, and cost the page no layout.
 void tornela_page_open_window(int width, int height, const char* fontFamilies,
                               std::size_t fontFamiliesLength);
-/// Takes the window and its open message boxes out of the page, without telling of their closing.
+/// Takes the window, if made, and the open message boxes out of the page, without telling of their
+/// closing.
 void tornela_page_remove_window();
+/// Puts the window, made whole, in the page, fitted to its width.
 void tornela_page_show_window();
 /// Calls tornela_timer_fired about every `milliseconds`, until tornela_page_stop_timer; a page in
 /// the background may call it less often.
@@ -58,6 +59,8 @@ void tornela_page_show_message(const char* caption, std::size_t captionLength, c
 
 /// Says in the page that the game has ended, with a way to start it again.
 void tornela_page_show_end();
+/// Takes away the page's notice that a game has ended.
+void tornela_page_hide_end();
 
 /// Asks for the ring set the game starts with: the one the player picked and the page remembers,
 /// else pr.ini fetched from beside the page. The page answers with tornela_ring_set_read or

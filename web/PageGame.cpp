@@ -20,7 +20,9 @@ void PageGame::NewWindow() {
     // The old window goes first: the page holds one window at a time.
     window_.reset();
     awaitingRingSet_ = false;
-    window_ = std::make_unique<PageWindow>();
+    // A new game takes the place of the notice that the last one ended.
+    tornela_page_hide_end();
+    window_ = std::make_unique<PageWindow>(time_);
 }
 
 bool PageGame::TakeAnswer() {

@@ -9,16 +9,21 @@
 #include <span>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "PageBridge.h"
 #include "PageWindow.h"
+#include "TickSchedule.h"
 
 namespace tornela {
 
 class PageGame {
 public:
-    /// Starts the game as the desktop program starts: the window is made, hidden, its clock
-    /// ticking, and the page is asked for the ring set. A game already running ends first.
+    /// Each window's clock reads `time`.
+    explicit PageGame(TimeSource time = SteadyTime()) : time_(std::move(time)) {}
+
+    /// Starts the game as the desktop program starts: its clock ticking, the page is asked for the
+    /// ring set; the window is made when it first shows. A game already running ends first.
     void Open();
 
     /// The page's answer: the bytes of the ring set file at `source`. The first game starts, or,
@@ -54,6 +59,7 @@ private:
     void FailStart(std::string_view source, std::string_view reason);
     void RefusePick(std::string_view name, std::error_code reason);
 
+    TimeSource time_;
     std::unique_ptr<PageWindow> window_;
     /// Whether the window waits for the ring set it was opened to ask for.
     bool awaitingRingSet_ = false;

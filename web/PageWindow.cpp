@@ -2,6 +2,7 @@
 #include "PageWindow.h"
 
 #include <string>
+#include <utility>
 
 #include "Fonts.h"
 #include "PageBridge.h"
@@ -10,19 +11,8 @@
 
 namespace tornela {
 
-PageWindow::PageWindow() {
-    const PixelBox client = ToPixels(layout::kClientArea);
-    std::string families = "\"" + std::string(font::kFamily) + "\"";
-    for (const std::string_view standIn : font::kStandIns) {
-        families += ", \"" + std::string(standIn) + "\"";
-    }
-    families += ", sans-serif";
-    tornela_page_open_window(client.width, client.height, families.data(), families.size());
-    // Made from the back to the front: an element made later covers those made before it.
-    for (ElementId id = 0; id < element::kCount; ++id) {
-        AddElement(id);
-    }
-    // The clock runs from now on, also under the task box before the window is shown.
+PageWindow::PageWindow(TimeSource time) : presenter_(*this, std::move(time)) {
+    // The clock runs from now on, also under the task box before the window is made.
     tornela_page_start_timer(static_cast<int>(TickSchedule::kInterval.count()));
 }
 
@@ -31,7 +21,25 @@ PageWindow::~PageWindow() {
     tornela_page_remove_window();
 }
 
-void PageWindow::AddElement(ElementId id) {
+void PageWindow::MakeWindow() const {
+    const PixelBox client = ToPixels(layout::kClientArea);
+    std::string families = "\"" + std::string(font::kFamily) + "\"";
+    for (const std::string_view standIn : font::kStandIns) {
+        families += ", \"" + std::string(standIn) + "\"";
+    }
+    families += ", sans-serif";
+    tornela_page_open_window(client.width, client.height, families.data(), families.size());
+    const WindowContents& contents = presenter_.Contents();
+    // Made from the back to the front: an element made later covers those made before it.
+    for (ElementId id = 0; id < element::kCount; ++id) {
+        AddElement(id, contents);
+    }
+    for (const std::string& entry : presenter_.CurrentGame().Log()) {
+        page::AddListEntry(element::kMoveList, entry);
+    }
+}
+
+void PageWindow::AddElement(ElementId id, const WindowContents& contents) {
     const Element& row = WindowElements().at(id);
     switch (row.kind) {
         case ElementKind::Picture:
@@ -39,7 +47,7 @@ void PageWindow::AddElement(ElementId id) {
             break;
         case ElementKind::Label:
             page::AddLabel(id, row.name, row.bordered);
-            page::SetText(id, row.text);
+            page::SetText(id, id == element::kTime ? std::string_view(contents.clock) : row.text);
             break;
         case ElementKind::List:
             page::AddList(id, row.name);
@@ -48,10 +56,10 @@ void PageWindow::AddElement(ElementId id) {
             page::AddButton(id, row.name, row.text);
             break;
     }
-    page::Place(id, row.box);
+    page::Place(id, contents.boxes.at(id));
     tornela_page_set_font_size(id, font::Pixels(row.fontPoints));
-    if (row.background) {
-        page::SetBackground(id, *row.background);
+    if (const auto& background = contents.backgrounds.at(id)) {
+        page::SetBackground(id, *background);
     }
     if (row.textColour) {
         page::SetTextColour(id, *row.textColour);
@@ -59,30 +67,60 @@ void PageWindow::AddElement(ElementId id) {
     if (row.pegPicture) {
         page::SetPegPicture(id);
     }
+    if (!contents.shown.at(id)) {
+        tornela_page_set_shown(id, false);
+    }
 }
 
-void PageWindow::SetBackground(ElementId element, ColorValue colour) { page::SetBackground(element, colour); }
+// What the game sets before the window is made, the window is made with.
+void PageWindow::SetBackground(ElementId element, ColorValue colour) {
+    if (Made()) {
+        page::SetBackground(element, colour);
+    }
+}
 
-void PageWindow::SetShown(ElementId element, bool shown) { tornela_page_set_shown(element, shown); }
+void PageWindow::SetShown(ElementId element, bool shown) {
+    if (Made()) {
+        tornela_page_set_shown(element, shown);
+    }
+}
 
 void PageWindow::Place(std::span<const Placement> moved) {
+    if (!Made()) {
+        return;
+    }
     for (const Placement& placement : moved) {
         page::Place(placement.element, placement.box);
     }
 }
 
-void PageWindow::ClearLog() { tornela_page_clear_list(element::kMoveList); }
+void PageWindow::ClearLog() {
+    if (Made()) {
+        tornela_page_clear_list(element::kMoveList);
+    }
+}
 
-void PageWindow::AddLogEntry(std::string_view entry) { page::AddListEntry(element::kMoveList, entry); }
+void PageWindow::AddLogEntry(std::string_view entry) {
+    if (Made()) {
+        page::AddListEntry(element::kMoveList, entry);
+    }
+}
 
-void PageWindow::ShowClock(std::string_view text) { page::SetText(element::kTime, text); }
+void PageWindow::ShowClock(std::string_view text) {
+    if (Made()) {
+        page::SetText(element::kTime, text);
+    }
+}
 
 BoxState PageWindow::ShowMessage(std::string_view caption, std::string_view text) {
     page::ShowMessage(caption, text, page::BoxOwner::Game);
     return BoxState::Open;
 }
 
-void PageWindow::ShowWindow() { tornela_page_show_window(); }
+void PageWindow::ShowWindow() {
+    MakeWindow();
+    tornela_page_show_window();
+}
 
 // A page cannot end its program as a desktop game does: the game stops and the page says so.
 void PageWindow::Close() {

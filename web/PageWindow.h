@@ -3,6 +3,8 @@
 
 // The game's window as elements of the web page: one for each row of the element table, showing
 // what the game's presenter hands it. The page's script tells the presenter what the player did.
+// The elements are made when the game first shows the window, after the task box, from what the
+// game has set in them by then: the task box need not wait for the window's making and layout.
 
 #include <span>
 #include <string_view>
@@ -10,15 +12,16 @@
 #include "ElementTable.h"
 #include "GamePresenter.h"
 #include "GameView.h"
+#include "TickSchedule.h"
+#include "WindowContents.h"
 
 namespace tornela {
 
 class PageWindow final : private GameView {
 public:
-    /// Makes every element in a window that stays hidden until the game shows it, and starts the
-    /// clock.
-    PageWindow();
-    /// Stops the clock and takes the window and its boxes out of the page.
+    /// Starts the clock, read from `time`; the window is made when the game shows it.
+    explicit PageWindow(TimeSource time = SteadyTime());
+    /// Stops the clock and takes the window, if made, and its boxes out of the page.
     ~PageWindow();
     PageWindow(const PageWindow&) = delete;
     PageWindow& operator=(const PageWindow&) = delete;
@@ -39,9 +42,14 @@ private:
     void ShowWindow() override;
     void Close() override;
 
-    static void AddElement(ElementId id);
+    /// The game shows its window once, and the window is made then: before that, what the game
+    /// sets is only in its contents.
+    [[nodiscard]] bool Made() const { return presenter_.Contents().windowShown; }
+    /// Makes every element, out of the page, as the game has set it so far.
+    void MakeWindow() const;
+    static void AddElement(ElementId id, const WindowContents& contents);
 
-    GamePresenter presenter_{*this};
+    GamePresenter presenter_;
 };
 
 }  // namespace tornela

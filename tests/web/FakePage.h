@@ -3,7 +3,8 @@
 
 // A page that records what the game asked of it, in place of web/page/bridge.js: the window's
 // elements and what they show, the boxes with their owners, the end notice, the clock's timer and
-// the requests for a ring set.
+// the requests for a ring set. A change to an element the page has not made, which the page's
+// script would fail on, fails the test.
 
 #include <cstddef>
 #include <map>
@@ -18,10 +19,25 @@ struct PageBox {
     int owner = 0;
 };
 
+/// An element's place in CSS pixels, as the page was told it last.
+struct PagePlace {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const PagePlace&) const = default;
+};
+
 struct PageElement {
     std::string name;
     std::string text;
     bool shown = true;
+    PagePlace place;
+    /// The CSS colour last set, empty for none.
+    std::string background;
+    /// The move log's entries.
+    std::vector<std::string> entries;
 };
 
 struct FakePage {
@@ -37,8 +53,8 @@ struct FakePage {
     bool endShown = false;
     int ringSetsAsked = 0;
     /// The calls that open, show or take away the window, start or stop its timer, open a box,
-    /// show the end or ask for a ring set, and the calls that make elements, in order, each by the
-    /// name of its function less tornela_page_.
+    /// show or hide the end or ask for a ring set, and the calls that make elements, in order, each
+    /// by the name of its function less tornela_page_.
     std::vector<std::string> calls;
 };
 

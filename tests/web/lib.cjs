@@ -171,6 +171,11 @@ async function waitUntil(page, what, check, ...args) {
     }
 }
 
+/// Waits for the game's window, which the page makes only when the game shows it.
+async function windowShown(page) {
+    await waitUntil(page, 'the game window', () => document.getElementById('frmTornela') !== null);
+}
+
 /// The open message box, once there is one: its caption and text as the page holds them.
 async function messageBox(page) {
     await waitUntil(page, 'a message box', () => document.querySelector('dialog[open]') !== null);
@@ -252,4 +257,4 @@ async function run(page, folder, checks) {
 }
 
 module.exports = {boxOf, cleanUp, drag, held, launch, messageBox, noMessageBox, openPage, pixel, pixelRow, run, screenshot, serve,
-    serveMisbehaving, waitUntil};
+    serveMisbehaving, waitUntil, windowShown};

@@ -71,17 +71,20 @@ async function gameAfterLateAnswer(page, answered) {
 /// A pr.ini held back until the player has played with their own file, then answered by `late`.
 function latePrIni(late) {
     return async (page) => {
+        const asked = lib.held();
         const prIni = lib.held();
         const finished = lib.held();
         const address = await lib.serveMisbehaving(site, {
             'pr.ini': async (request, response) => {
+                asked.release();
                 response.on('close', finished.release);
                 await prIni.promise;
                 late(response);
             },
         });
         await open(page, address);
-        await lib.waitUntil(page, 'the game\'s code', () => document.getElementById('frmTornela') !== null);
+        // The game's code asks for pr.ini once it runs.
+        await asked.promise;
         await pickOwnFile(page);
         const box = await lib.messageBox(page);
         assert.match(box.text, kOwnRings, 'the picked file starts the game');
@@ -156,7 +159,7 @@ async function main() {
             code.release();
             assert.match((await lib.messageBox(page)).text, kOwnRings);
             await page.keyboard.press('Enter');
-            await lib.waitUntil(page, 'the window', () => !document.getElementById('frmTornela').hidden);
+            await lib.windowShown(page);
             assert.deepEqual(await page.$$eval('#ringSets span[id]', (notices) => notices.filter((notice) => !notice.hidden)
                 .map((notice) => notice.id)), ['ringSetOwn']);
         }],

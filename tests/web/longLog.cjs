@@ -65,7 +65,7 @@ async function main() {
             await lib.messageBox(page);
             await page.keyboard.press('Enter');
             await lib.noMessageBox(page);
-            await lib.waitUntil(page, 'the window', () => !document.getElementById('frmTornela').hidden);
+            await lib.windowShown(page);
             // The top ring back and forth between the first two platforms, through the page's own
             // handlers of a drag: as many moves as a long game, in a moment.
             await page.evaluate((moves) => {

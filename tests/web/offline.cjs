@@ -69,7 +69,7 @@ async function playOneMove(page, load) {
     assert.equal((await lib.messageBox(page)).caption, 'Задание');
     await page.keyboard.press('Enter');
     await lib.noMessageBox(page);
-    await lib.waitUntil(page, 'the window', () => !document.getElementById('frmTornela').hidden);
+    await lib.windowShown(page);
     const stand = await lib.boxOf(page, '#Stolva_1');
     await lib.drag(page, await lib.boxOf(page, '#Ring5_0'), {x: stand.left + 8, y: stand.top + 12});
     await lib.waitUntil(page, 'the move in the log', () =>

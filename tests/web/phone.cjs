@@ -20,7 +20,7 @@ async function startGame(page, address) {
     await lib.messageBox(page);
     await page.keyboard.press('Enter');
     await lib.noMessageBox(page);
-    await lib.waitUntil(page, 'the window', () => !document.getElementById('frmTornela').hidden);
+    await lib.windowShown(page);
 }
 
 async function main() {

@@ -83,13 +83,6 @@ async function clockSeconds(page) {
     return Number(hours) * 3600 + Number(minutes) * 60 + Number(seconds);
 }
 
-async function windowShown(page) {
-    await lib.waitUntil(page, 'the game window', () => {
-        const window = document.getElementById('frmTornela');
-        return window !== null && getComputedStyle(window).display !== 'none';
-    });
-}
-
 /// Closes the open message box with a key, as a player would.
 async function closeBox(page, key = 'Enter') {
     await page.keyboard.press(key);
@@ -107,7 +100,7 @@ async function startGame(page, address) {
     await page.goto(address);
     assert.equal((await lib.messageBox(page)).text, kTaskText);
     await closeBox(page);
-    await windowShown(page);
+    await lib.windowShown(page);
 }
 
 /// Where a drag picks or drops a platform: its bare base area, left of its peg, over no ring.
@@ -129,11 +122,10 @@ async function main() {
             const box = await lib.messageBox(page);
             assert.equal(box.caption, 'Задание');
             assert.equal(box.text, kTaskText);
-            const hidden = await page.$eval('#frmTornela', (window) => getComputedStyle(window).display === 'none');
-            assert.ok(hidden, 'the window is not shown while the task box is open');
+            assert.equal(await page.$('.tornela-frame, #frmTornela'), null, 'no window is made while the task box is open');
             const taskShot = await shot('task-box');
             await closeBox(page);
-            await windowShown(page);
+            await lib.windowShown(page);
             const ring = await lib.boxOf(page, '#Ring1_0');
             assert.equal(lib.pixel(await shot('first-board'), ring.x, ring.y), 'FF0000');
             assert.notEqual(lib.pixel(taskShot, ring.x, ring.y), 'FF0000', 'no board behind the task box');
@@ -245,13 +237,13 @@ async function main() {
             await page.click('#playAgain');
             assert.equal((await lib.messageBox(page)).caption, 'Задание');
             await closeBox(page);
-            await windowShown(page);
+            await lib.windowShown(page);
         }],
         ['Escape and the close box close every box of the game, the first task box too', async () => {
             await page.goto(address);
             assert.equal((await lib.messageBox(page)).caption, 'Задание');
             await closeBox(page, 'Escape');
-            await windowShown(page);
+            await lib.windowShown(page);
             for (const [button, caption] of [['#CmdRefer', 'Подсказка'], ['#CmdAbout', 'О программе']]) {
                 for (const close of [(opened) => closeBox(opened, 'Escape'), requestClose]) {
                     await page.click(button);
@@ -269,7 +261,7 @@ async function main() {
             await page.reload();
             assert.equal((await lib.messageBox(page)).caption, 'Задание');
             await requestClose(page);
-            await windowShown(page);
+            await lib.windowShown(page);
         }],
         ['a picked ring set in each encoding starts a game with it, and the browser remembers it', async () => {
             for (const ringSet of kRingSets) {
@@ -277,10 +269,11 @@ async function main() {
                 await input.uploadFile(sampleFile(ringSet.name, ringSet.bytes));
                 const box = await lib.messageBox(page);
                 assert.match(box.text, new RegExp(`из ${ringSet.colours.length} колец`), ringSet.name);
+                await closeBox(page);
+                await lib.windowShown(page);
                 const colours = await page.evaluate((count) => [...Array(count).keys()].map((k) =>
                     getComputedStyle(document.getElementById(`Ring_${k + 1}`)).backgroundColor), ringSet.colours.length);
                 assert.deepEqual(colours, ringSet.colours, ringSet.name);
-                await closeBox(page);
             }
             const last = kRingSets[kRingSets.length - 1];
             await page.reload();
@@ -329,7 +322,7 @@ async function main() {
             await input.uploadFile(sampleFile(kRingSets[0].name, kRingSets[0].bytes));
             assert.match((await lib.messageBox(page)).text, /из 2 колец/, 'a picked file starts the game');
             await closeBox(page);
-            await windowShown(page);
+            await lib.windowShown(page);
             await page.click('#forgetRingSet');
         }],
         ['a page opened from a file says that it wants a web server, unless the browser lets it play', async () => {

@@ -64,6 +64,9 @@ mergeInto(LibraryManager.library, {
     tornela_page_show_end: function () {
         TornelaEnd.show();
     },
+    tornela_page_hide_end: function () {
+        TornelaEnd.hide();
+    },
     tornela_page_load_ring_set: function () {
         TornelaRingSets.load();
     },

@@ -81,15 +81,14 @@ var TornelaWindow = (() => {
     addEventListener('resize', fit);
 
     return {
+        /// Makes the window out of the page, where its elements are made too: the page lays out
+        /// and draws none of them before show puts the whole window in it.
         open(width, height, families) {
-            this.remove();
-            TornelaEnd.hide();
             size = {width, height};
             frame = document.createElement('div');
             frame.className = 'tornela-frame';
             surface = document.createElement('div');
             surface.id = 'frmTornela';
-            surface.hidden = true;
             surface.style.width = `${width}px`;
             surface.style.height = `${height}px`;
             surface.style.fontFamily = families;
@@ -103,8 +102,6 @@ var TornelaWindow = (() => {
                 }
             });
             frame.append(surface);
-            document.getElementById('game').prepend(frame);
-            fit();
         },
 
         remove() {
@@ -117,8 +114,10 @@ var TornelaWindow = (() => {
             dragPointer = null;
         },
 
+        /// Puts the window in the page, fitted to its width: the one layout its showing needs.
         show() {
-            surface.hidden = false;
+            document.getElementById('game').prepend(frame);
+            fit();
         },
 
         startTimer(milliseconds, fired) {
