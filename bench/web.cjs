@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The web page's figures: the gzipped size of its WebAssembly and JavaScript, the time from
-// navigation to its first painted task box and board against an empty page's first paint, and the
-// memory of the browser with the page open against the same browser with the empty page, in
-// Chromium and in Firefox. Pages are served on 127.0.0.1; each load is in a fresh context, with
-// an empty cache; the game and the empty page take turns.
+// navigation to its first painted task box and board against an empty page's first paint and
+// against the least page that shows the same (webBaseline/), and the memory of the browser with the
+// page open against the same browser with the empty page, in Chromium and in Firefox. Pages are
+// served on 127.0.0.1; each load is in a fresh context, with an empty cache; the pages take turns.
 // Usage: node web.cjs SITE_FOLDER   (NODE_PATH: a node_modules with puppeteer-core, as
 // build-web/tests/web/ has it after a build with tests). Environment: RUNS (default 7).
 
@@ -119,22 +119,28 @@ async function memoryWith(browserName, address, wanted) {
     return {memory, heap};
 }
 
-async function measure(browserName, game, empty) {
+async function measure(browserName, game, baseline, empty) {
     const browser = await lib.launch(browserName);
-    const times = {taskBox: [], board: [], empty: []};
+    const times = {taskBox: [], board: [], baselineTaskBox: [], baselineBoard: [], empty: []};
     for (let run = 0; run < runs; ++run) {
         const gameTimes = await paintTimes(browser, game, 'board');
         times.taskBox.push(gameTimes.taskBox);
         times.board.push(gameTimes.board);
+        const baselineTimes = await paintTimes(browser, baseline, 'board');
+        times.baselineTaskBox.push(baselineTimes.taskBox);
+        times.baselineBoard.push(baselineTimes.board);
         times.empty.push((await paintTimes(browser, empty, 'page')).page);
     }
     await browser.close();
     const emptyTime = median(times.empty);
-    console.log(`\n${browserName}, ${runs} loads each, median from navigation:`);
-    for (const [what, values] of [['task box painted', times.taskBox], ['board painted', times.board]]) {
+    console.log(`\n${browserName}, ${runs} loads each, median from navigation, empty page ${emptyTime.toFixed(1)} ms:`);
+    for (const [what, values, baselineValues] of [['task box painted', times.taskBox, times.baselineTaskBox],
+        ['board painted', times.board, times.baselineBoard]]) {
         const time = median(values);
-        console.log(`  ${what}: ${time.toFixed(1)} ms, empty page ${emptyTime.toFixed(1)} ms, ` +
-            `difference ${(time - emptyTime).toFixed(1)} ms, ratio ${(time / emptyTime).toFixed(2)}`);
+        const baselineTime = median(baselineValues);
+        console.log(`  ${what}: ${time.toFixed(1)} ms, ratio to the empty page ${(time / emptyTime).toFixed(2)}; ` +
+            `baseline ${baselineTime.toFixed(1)} ms, ratio ${(baselineTime / emptyTime).toFixed(2)}; ` +
+            `game / baseline ${(time / baselineTime).toFixed(2)}`);
     }
     const memories = {game: [], empty: []};
     let heap = null;
@@ -155,9 +161,14 @@ async function measure(browserName, game, empty) {
 
 async function main() {
     sizes();
-    const address = await lib.serve(site, (folder) => fs.writeFileSync(path.join(folder, 'empty.html'), kEmptyPage));
+    const address = await lib.serve(site, (folder) => {
+        fs.writeFileSync(path.join(folder, 'empty.html'), kEmptyPage);
+        for (const name of ['baseline.html', 'baseline.js']) {
+            fs.copyFileSync(path.join(__dirname, 'webBaseline', name), path.join(folder, name));
+        }
+    });
     for (const browserName of ['chromium', 'firefox']) {
-        await measure(browserName, address, `${address}empty.html`);
+        await measure(browserName, address, `${address}baseline.html`, `${address}empty.html`);
     }
 }
 
