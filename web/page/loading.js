@@ -47,9 +47,9 @@
     }
 
     /// Fetches and compiles the game's code, saying on the page what went wrong, if anything. The
-    /// code compiles while it streams in, from the moment it is asked for; only a server that
-    /// does not name its type, which browsers do not stream, has it fetched again whole.
-    async function load(imports) {
+    /// code compiles while it streams in; only a server that does not name its type, which
+    /// browsers do not stream, has it fetched again whole.
+    async function compile() {
         const late = setTimeout(() => {
             notice('codeLate').hidden = false;
         }, kPatienceSeconds * 1000);
@@ -57,14 +57,14 @@
         const request = fetch(kCodeFile, {credentials: 'same-origin'});
         try {
             try {
-                return await WebAssembly.instantiateStreaming(request, imports);
+                return await WebAssembly.compileStreaming(request);
             } catch (notStreamed) {
                 let answer = await answerOf(request);
                 if (answer.ok && answer.headers.get('Content-Type') !== 'application/wasm') {
                     answer = await answerOf(fetch(kCodeFile, {credentials: 'same-origin'}));
                     if (answer.ok) {
                         try {
-                            return await WebAssembly.instantiate(await answer.arrayBuffer(), imports);
+                            return await WebAssembly.compile(await answer.arrayBuffer());
                         } catch (broken) {
                             // Told below.
                         }
@@ -85,10 +85,12 @@
         notice('notLoaded').hidden = false;
         Module.instantiateWasm = () => ({});
     } else {
+        // Asked for as this script starts, before the rest of it is read, and compiled meanwhile.
+        const compiled = compile();
         Module.instantiateWasm = (imports, receive) => {
-            load(imports).then((compiled) => {
-                if (compiled) {
-                    receive(compiled.instance, compiled.module);
+            compiled.then(async (module) => {
+                if (module) {
+                    receive(await WebAssembly.instantiate(module, imports), module);
                 }
             });
             return {};
