@@ -3,7 +3,8 @@
 // navigation to its first painted task box and board against an empty page's first paint and
 // against the least page that shows the same (webBaseline/), and the memory of the browser with the
 // page open against the same browser with the empty page, in Chromium and in Firefox. Pages are
-// served on 127.0.0.1; each load is in a fresh context, with an empty cache; the pages take turns.
+// served on 127.0.0.1, and in Chromium also as if from a server 50 ms away; each load is in a fresh
+// context, with an empty cache; the pages take turns.
 // Usage: node web.cjs SITE_FOLDER   (NODE_PATH: a node_modules with puppeteer-core, as
 // build-web/tests/web/ has it after a build with tests). Environment: RUNS (default 7).
 
@@ -64,9 +65,16 @@ function watchPaints() {
     new MutationObserver(look).observe(document, {childList: true, subtree: true, attributes: true});
 }
 
-async function paintTimes(browser, address, wanted) {
+/// A network as a player's may be, slower to answer than the machine's own: the round trip of a
+/// server across a country, at 100 Mbit/s. Chromium alone lets a page's network be set so.
+const kRemoteServer = {latency: 50, download: 12.5e6, upload: 12.5e6};
+
+async function paintTimes(browser, address, wanted, network = null) {
     const page = await lib.openPage(browser);
     await page.evaluateOnNewDocument(watchPaints);
+    if (network) {
+        await page.emulateNetworkConditions(network);
+    }
     await page.goto(address);
     await lib.waitUntil(page, wanted, (name) => window.tornelaPainted && name in window.tornelaPainted, wanted);
     const times = await page.evaluate(() => window.tornelaPainted);
@@ -119,29 +127,38 @@ async function memoryWith(browserName, address, wanted) {
     return {memory, heap};
 }
 
-async function measure(browserName, game, baseline, empty) {
-    const browser = await lib.launch(browserName);
+/// Times the game, the baseline and the empty page, loaded in turns, and prints the medians.
+async function paintFigures(browser, what, game, baseline, empty, network = null) {
     const times = {taskBox: [], board: [], baselineTaskBox: [], baselineBoard: [], empty: []};
     for (let run = 0; run < runs; ++run) {
-        const gameTimes = await paintTimes(browser, game, 'board');
+        const gameTimes = await paintTimes(browser, game, 'board', network);
         times.taskBox.push(gameTimes.taskBox);
         times.board.push(gameTimes.board);
-        const baselineTimes = await paintTimes(browser, baseline, 'board');
+        const baselineTimes = await paintTimes(browser, baseline, 'board', network);
         times.baselineTaskBox.push(baselineTimes.taskBox);
         times.baselineBoard.push(baselineTimes.board);
-        times.empty.push((await paintTimes(browser, empty, 'page')).page);
+        times.empty.push((await paintTimes(browser, empty, 'page', network)).page);
     }
-    await browser.close();
     const emptyTime = median(times.empty);
-    console.log(`\n${browserName}, ${runs} loads each, median from navigation, empty page ${emptyTime.toFixed(1)} ms:`);
-    for (const [what, values, baselineValues] of [['task box painted', times.taskBox, times.baselineTaskBox],
+    console.log(`\n${what}, ${runs} loads each, median from navigation, empty page ${emptyTime.toFixed(1)} ms:`);
+    for (const [shown, values, baselineValues] of [['task box painted', times.taskBox, times.baselineTaskBox],
         ['board painted', times.board, times.baselineBoard]]) {
         const time = median(values);
         const baselineTime = median(baselineValues);
-        console.log(`  ${what}: ${time.toFixed(1)} ms, ratio to the empty page ${(time / emptyTime).toFixed(2)}; ` +
+        console.log(`  ${shown}: ${time.toFixed(1)} ms, ratio to the empty page ${(time / emptyTime).toFixed(2)}; ` +
             `baseline ${baselineTime.toFixed(1)} ms, ratio ${(baselineTime / emptyTime).toFixed(2)}; ` +
             `game / baseline ${(time / baselineTime).toFixed(2)}`);
     }
+}
+
+async function measure(browserName, game, baseline, empty) {
+    const browser = await lib.launch(browserName);
+    await paintFigures(browser, browserName, game, baseline, empty);
+    if (browserName === 'chromium') {
+        await paintFigures(browser, `${browserName} with a ${kRemoteServer.latency} ms round trip to the server`,
+            game, baseline, empty, kRemoteServer);
+    }
+    await browser.close();
     const memories = {game: [], empty: []};
     let heap = null;
     for (let run = 0; run < Math.min(runs, 3); ++run) {
