@@ -32,6 +32,9 @@ CURSOR_EMBEDDED = dbus.UInt32(1)
 KEY_LEFT_SHIFT = 42
 # How long mutter may take on a busy machine to offer its interfaces or a frame.
 PATIENCE_SECONDS = 60
+# How long one try at a frame may take: a GStreamer that failed to connect to PipeWire on a busy
+# machine may wait for ever, where a new one connects.
+CAPTURE_SECONDS = 15
 
 
 class RemoteDesktop:
@@ -88,8 +91,8 @@ class RemoteDesktop:
     def screenshot(self, path):
         """The next frame of the stream, while the pointer wiggles in the screen's bottom-right
         corner, away from any window, so that there is a next frame. On a busy machine GStreamer
-        now and then fails to connect to PipeWire ("Failed to set pipeline to PAUSED"); it tries
-        again."""
+        now and then fails to connect to PipeWire ("Failed to set pipeline to PAUSED"), or waits
+        without a frame; it tries again."""
         deadline = time.monotonic() + PATIENCE_SECONDS
         while not self.capture(path, deadline):
             print("screenshot: gst-launch-1.0 failed, trying again", file=sys.stderr, flush=True)
@@ -102,11 +105,14 @@ class RemoteDesktop:
             stdout=subprocess.DEVNULL,
         )
         wiggle = 0
+        given_up = min(deadline, time.monotonic() + CAPTURE_SECONDS)
         while capture.poll() is None:
-            if time.monotonic() > deadline:
+            if time.monotonic() > given_up:
                 capture.kill()
                 capture.wait()
-                raise TimeoutError("no frame from the screen cast")
+                if given_up == deadline:
+                    raise TimeoutError("no frame from the screen cast")
+                return False
             wiggle ^= 1
             self.motion(self.width - 1 - wiggle, self.height - 1)
             time.sleep(0.1)
