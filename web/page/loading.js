@@ -38,41 +38,46 @@
         } else if (!answer.ok) {
             notice('codeStatus').textContent = `${answer.status} ${answer.statusText}`.trim();
             notice('codeMissing').hidden = false;
-        } else if (!runsTheCode()) {
-            notice('notLoaded').hidden = false;
         } else {
             notice('codeType').textContent = answer.headers.get('Content-Type') || '—';
             notice('codeBroken').hidden = false;
         }
     }
 
-    /// Fetches and compiles the game's code, saying on the page what went wrong, if anything. The
-    /// code compiles while it streams in; only a server that does not name its type, which
-    /// browsers do not stream, has it fetched again whole.
+    /// Asks for the code as the page's preload of it does, so that the browser uses that.
+    function requestCode() {
+        return fetch(kCodeFile, {credentials: 'same-origin'});
+    }
+
+    /// The code compiled while it streams in; only a server that does not name its type, which
+    /// browsers do not stream, has it fetched again and compiled whole. Null, said on the page
+    /// why, where it cannot be.
+    async function compileFrom(request) {
+        try {
+            return await WebAssembly.compileStreaming(request);
+        } catch (notStreamed) {
+            // Told apart below.
+        }
+        let answer = await answerOf(request);
+        if (answer.ok && answer.headers.get('Content-Type') !== 'application/wasm') {
+            answer = await answerOf(requestCode());
+            const module = answer.ok &&
+                await answer.arrayBuffer().then((bytes) => WebAssembly.compile(bytes)).catch(() => null);
+            if (module) {
+                return module;
+            }
+        }
+        tellWhy(answer);
+        return null;
+    }
+
+    /// Fetches and compiles the game's code, saying on the page when it is late.
     async function compile() {
         const late = setTimeout(() => {
             notice('codeLate').hidden = false;
         }, kPatienceSeconds * 1000);
-        // As the page's preload of the code asks for it, so that the browser uses that.
-        const request = fetch(kCodeFile, {credentials: 'same-origin'});
         try {
-            try {
-                return await WebAssembly.compileStreaming(request);
-            } catch (notStreamed) {
-                let answer = await answerOf(request);
-                if (answer.ok && answer.headers.get('Content-Type') !== 'application/wasm') {
-                    answer = await answerOf(fetch(kCodeFile, {credentials: 'same-origin'}));
-                    if (answer.ok) {
-                        try {
-                            return await WebAssembly.compile(await answer.arrayBuffer());
-                        } catch (broken) {
-                            // Told below.
-                        }
-                    }
-                }
-                tellWhy(answer);
-                return null;
-            }
+            return await compileFrom(requestCode());
         } finally {
             clearTimeout(late);
             notice('codeLate').hidden = true;
