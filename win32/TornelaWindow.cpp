@@ -82,17 +82,16 @@ void TornelaWindow::MakeWindow() {
     HoldSize();
 }
 
-int TornelaWindow::Dpi() const { return controls_ ? controls_->Dpi() : kLayoutDotsPerInch; }
-
 // The board has one size: whatever resizes the window, it takes that size back.
 void TornelaWindow::HoldSize() {
-    const SIZE wanted = ClientSize(Dpi());
+    const int dpi = controls_->Dpi();
+    const SIZE wanted = ClientSize(dpi);
     RECT client{};
     GetClientRect(window_, &client);
     if (client.right == wanted.cx && client.bottom == wanted.cy) {
         return;
     }
-    const SIZE outer = OuterSize(wanted, kStyle, kExtendedStyle, Dpi());
+    const SIZE outer = OuterSize(wanted, kStyle, kExtendedStyle, dpi);
     SetWindowPos(window_, nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

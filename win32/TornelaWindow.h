@@ -49,7 +49,6 @@ private:
 
     /// Makes the window and its controls, once, as the game has set them so far.
     void MakeWindow();
-    [[nodiscard]] int Dpi() const;
     void HoldSize();
     void FinishDrag(POINT screenPoint);
 

@@ -119,11 +119,14 @@ void ExpectAtDensity(const WindowControls& controls, const WindowContents& conte
     }
 }
 
-class WindowControlsAtDensity : public testing::TestWithParam<Density> {
+/// The controls in a window of the tests' own, made from contents a test may change first.
+class WindowControlsTest : public testing::Test {
 protected:
     ParentWindow parent_;
     WindowContents contents_;
 };
+
+class WindowControlsAtDensity : public WindowControlsTest, public testing::WithParamInterface<Density> {};
 
 TEST_P(WindowControlsAtDensity, EveryElementIsMadeAtItsBoxInTheTypeAndPictureOfTheDensity) {
     const WindowControls controls(parent_.Window(), GetParam().dpi, contents_, {}, {});
@@ -144,12 +147,6 @@ INSTANTIATE_TEST_SUITE_P(Densities, WindowControlsAtDensity, testing::ValuesIn(k
                          [](const testing::TestParamInfo<Density>& density) {
                              return std::to_string(density.param.dpi) + "dpi";
                          });
-
-class WindowControlsTest : public testing::Test {
-protected:
-    ParentWindow parent_;
-    WindowContents contents_;
-};
 
 TEST_F(WindowControlsTest, MadeAsTheGameHasSetThemWithTheGamesLogInTheList) {
     const ElementId moved = element::BoardRing(2, 0);
