@@ -147,6 +147,15 @@ e2e_weston_screenshot() {
     echo "$e2e_work/$1.png"
 }
 
+# What e2e_answer_until and the tests ask of sway and weston: whether a window titled TITLE is
+# there (COMPOSITOR_shows TITLE, COMPOSITOR_hides TITLE), and the answer to the box in front, Return.
+sway_shows() { e2e_sway_window "$1" >/dev/null; }
+sway_hides() { ! sway_shows "$1"; }
+sway_answer() { e2e_sway_press_key Return; }
+weston_shows() { e2e_weston_window "$1" >/dev/null; }
+weston_hides() { ! weston_shows "$1"; }
+weston_answer() { e2e_weston_input "key 28"; } # Return
+
 # The desktops' own compositors, mutter (GNOME) and KWin (KDE Plasma), tell the test nothing of
 # their windows and take input and give screenshots only through D-Bus: each runs in a D-Bus
 # session of its own, with a helper that takes the test's input commands (e2e_input_command).

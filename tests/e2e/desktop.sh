@@ -171,8 +171,6 @@ desktop_expect_on_screen() {
     }
 }
 
-game_ended() { ! e2e_program_running; }
-
 # desktop_close_behind_box COMPOSITOR BEFORE: the desktop is asked to close the game's window while
 # the hint box is open, as a player would: on mutter by a click on the window, which gives it the
 # keyboard, and Alt+F4; on KWin by its close, as its task bar asks. The game goes on, and the box
@@ -192,7 +190,7 @@ desktop_close_behind_box() {
     else
         e2e_kwin_close "$E2E_GAME_TITLE"
     fi
-    ! e2e_wait_until 3 game_ended || e2e_fail "$1: closing the window behind the hint box ended the game"
+    ! e2e_wait_until 3 e2e_program_ended || e2e_fail "$1: closing the window behind the hint box ended the game"
     # Mutter gives the keyboard back to a box it knows for a dialog of the window, as X11 window
     # managers do, and then Alt+F4 closes the box alone: the game goes on, and the box is opened
     # again for what follows.

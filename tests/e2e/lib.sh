@@ -203,6 +203,8 @@ e2e_program_running() {
     [[ ! -e "$e2e_work/program.status" ]]
 }
 
+e2e_program_ended() { ! e2e_program_running; }
+
 # e2e_exit_status [SECONDS]: waits for the game to end and prints its exit status (128 plus the
 # signal's number when a signal ended it).
 e2e_exit_status() {

@@ -14,14 +14,9 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/compositors.sh"
 
 readonly BINARY=$1 WESTON_INPUT_MODULE=$3 CYCLES=${4:-40}
-readonly KEY_RETURN=28
 # A game that ends does so within a second or two even beside the loops; one that hangs never does.
 readonly END_LIMIT=30
 
-sway_shows() { e2e_sway_window "$1" >/dev/null; }
-weston_shows() { e2e_weston_window "$1" >/dev/null; }
-weston_hides() { ! weston_shows "$1"; }
-weston_answer() { e2e_weston_input "key $KEY_RETURN"; }
 
 # expect_end NAME STATUS: the game ends with STATUS within the limit; a hang fails the test with the
 # threads of the game as they wait.

@@ -31,7 +31,7 @@ readonly OWN_BAR_HEIGHT=30 OWN_BAR_COLOUR=EBEBEB OWN_CLOSE_BOX_FROM_RIGHT=19
 # Libraries that only Qt's own title bar brings into the game: EGL and Mesa's software renderer.
 readonly EGL_STACK='libEGL_mesa|swrast_dri|libLLVM'
 # Linux input codes for the weston input module.
-readonly KEY_RETURN=28 KEY_TAB=15 KEY_LEFTMETA=125 BUTTON_LEFT=272
+readonly KEY_TAB=15 KEY_LEFTMETA=125 BUTTON_LEFT=272
 # The height of weston's panel, which a maximised window leaves free.
 readonly WESTON_PANEL_HEIGHT=32
 
@@ -47,7 +47,6 @@ expect_rings() {
     done
 }
 
-game_ended() { ! e2e_program_running; }
 
 # expect_refusal_on COMPOSITOR: without pr.ini, the error box and a failing status, the file
 # named on stderr.
@@ -56,7 +55,7 @@ expect_refusal_on() {
     e2e_start_program_as_is "$BINARY"
     e2e_wait_until 20 "$1"_shows "$E2E_ERROR_TITLE" || e2e_fail "$1: no error box without pr.ini"
     "$1"_screenshot "$1-refused" >/dev/null
-    e2e_answer_until "$1" game_ended || e2e_fail "$1: the error box did not close"
+    e2e_answer_until "$1" e2e_program_ended || e2e_fail "$1: the error box did not close"
     local status
     status=$(e2e_exit_status)
     [[ $status != 0 ]] || e2e_fail "$1: without pr.ini the game ended with status 0"
@@ -64,10 +63,7 @@ expect_refusal_on() {
     echo "e2e: $1 refused a missing pr.ini"
 }
 
-sway_shows() { e2e_sway_window "$1" >/dev/null; }
-sway_hides() { ! sway_shows "$1"; }
 sway_screenshot() { e2e_sway_screenshot "$1"; }
-sway_answer() { e2e_sway_press_key Return; }
 
 # sway_client_area TITLE: "X Y WIDTH HEIGHT" of the window's client area on the screen, and its
 # border, which is "normal" when sway draws the title bar.
@@ -111,7 +107,7 @@ for title in "$E2E_GAME_TITLE" "$E2E_HINT_TITLE"; do
     [[ $app_id == "$E2E_APP_ID" ]] || e2e_fail "sway: «$title» has the app id $app_id"
 done
 swaymsg "[title=\"^$E2E_GAME_TITLE\$\"] kill" >/dev/null
-! e2e_wait_until 3 game_ended || e2e_fail "sway: a kill of the window behind the hint box ended the game"
+! e2e_wait_until 3 e2e_program_ended || e2e_fail "sway: a kill of the window behind the hint box ended the game"
 [[ $(e2e_sway_window "$E2E_HINT_TITLE" | jq -r .focused) == true ]] ||
     e2e_fail "sway: after the kill the hint box is not in front: $(e2e_sway_window "$E2E_HINT_TITLE" || echo gone)"
 sway_screenshot sway-hint-box-after-kill >/dev/null
@@ -131,10 +127,7 @@ echo "e2e: on sway the player's QT_WAYLAND_DISABLE_WINDOWDECORATION=0 is kept"
 e2e_program_env=($(e2e_wayland_env) "$(e2e_full_unwind)")
 expect_refusal_on sway
 
-weston_shows() { e2e_weston_window "$1" >/dev/null; }
-weston_hides() { ! weston_shows "$1"; }
 weston_screenshot() { e2e_weston_screenshot "$1"; }
-weston_answer() { e2e_weston_input "key $KEY_RETURN"; }
 
 # weston_title_box TITLE INDEX: a point inside a box of Qt's title bar over the window titled
 # TITLE, counted from the right (close, maximise, minimise). The bar stands 30 pixels high over
@@ -213,7 +206,7 @@ e2e_wait_until 10 weston_own_bar_rings || expect_rings "$(weston_screenshot west
 shot=$e2e_work/weston-own-bar.png
 bar=$(e2e_pixel "$shot" $((x + 8)) $((y + OWN_BAR_HEIGHT / 2)))
 [[ $bar == "$OWN_BAR_COLOUR" ]] || e2e_fail "weston-own-bar: over the client area is $bar, not the game's title bar"
-weston_click_until $((x + width - OWN_CLOSE_BOX_FROM_RIGHT)) $((y + OWN_BAR_HEIGHT / 2)) game_ended ||
+weston_click_until $((x + width - OWN_CLOSE_BOX_FROM_RIGHT)) $((y + OWN_BAR_HEIGHT / 2)) e2e_program_ended ||
     e2e_fail "weston-own-bar: the close box did not end the game"
 e2e_expect_status weston-own-bar 0
 e2e_expect_quiet weston-own-bar
@@ -262,7 +255,7 @@ e2e_weston_input "key $KEY_LEFTMETA $KEY_TAB"
 weston_expect_game weston-switcher
 echo "e2e: weston's minimise box hides the game; its window switcher brings it back"
 
-weston_click_until $(weston_title_box "$E2E_GAME_TITLE" 0) game_ended ||
+weston_click_until $(weston_title_box "$E2E_GAME_TITLE" 0) e2e_program_ended ||
     e2e_fail "weston: the close box did not end the game"
 e2e_expect_status weston 0
 e2e_expect_quiet weston

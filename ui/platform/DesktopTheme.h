@@ -9,8 +9,9 @@
 // theme by the desktop it reads from the environment, and a theme the player names is only tried
 // before the desktop's, never in its place.
 // Seen in: Qt 6.4.2 as Debian 12 ships it (QGenericUnixTheme::themeNames, qt6-gtk-platformtheme).
-// Shown by: tests/e2e/gnome.sh (no GTK in the game on mutter with GNOME's variables, and GTK with
-// the player's QT_QPA_PLATFORMTHEME=gtk3), tests/platform/DesktopThemeTest.cpp, bench/wayland.sh.
+// Shown by: tests/e2e/gnome.sh (no GTK in the game on mutter with GNOME's variables),
+// tests/platform/DesktopThemeTest.cpp (a theme the player names keeps the desktop's variables),
+// bench/wayland.sh.
 // To delete: when Qt loads the GTK theme only where a program asks for the desktop's look, take out
 // the call in app/main.cpp and these files.
 

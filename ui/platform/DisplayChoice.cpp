@@ -87,17 +87,7 @@ bool MayFindWayland() { return WaylandDisplayNamed() || IsSet("WAYLAND_SOCKET") 
 
 // Whether Qt may start the platform: Wayland is then asked about by the game itself.
 bool MayStart(const ListedPlatform& platform) {
-    switch (platform.kind) {
-        case PlatformKind::Wayland:
-            return MayFindWayland();
-        case PlatformKind::X11:
-            return HasX11Display();
-        case PlatformKind::Other:
-            return true;
-        case PlatformKind::Unknown:
-            break;
-    }
-    return false;
+    return QtWouldTake(platform) || (platform.kind == PlatformKind::Wayland && MayFindWayland());
 }
 
 // Each of these decides, in Qt, whether and how Qt draws title bars.
